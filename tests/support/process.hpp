@@ -1,0 +1,58 @@
+// Child-process plumbing shared by the test tools: start an engine with pipes
+// on its standard input and output, talk to it line by line with time limits,
+// and collect how it ended.
+#pragma once
+
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+namespace testsupport {
+
+struct RunResult {
+  std::string output;   // everything written to standard output
+  std::string errors;   // everything written to standard error
+  bool timed_out = false;
+  bool exited = false;  // ended by exit (not by a signal)
+  int exit_status = -1;
+  int signal = 0;
+};
+
+// Starts argv, writes all of input to its standard input, closes it, and
+// collects its output until it ends or timeout_s seconds have passed (then
+// it is killed and timed_out is set).
+RunResult run_with_input(const std::vector<std::string>& argv, const std::string& input, double timeout_s);
+
+// Splits output into lines; a final line without a newline still counts.
+std::vector<std::string> split_lines(const std::string& text);
+
+// A long-lived child talked to line by line (the match runner's engines).
+class Child {
+ public:
+  explicit Child(const std::vector<std::string>& argv);
+  ~Child();
+  Child(const Child&) = delete;
+  Child& operator=(const Child&) = delete;
+
+  bool started() const { return pid_ > 0; }
+  // Writes one line (a newline is appended); false if the child is gone.
+  bool send(const std::string& line);
+  // Reads the next output line within timeout_s seconds. Returns false on
+  // timeout or end of output; *eof tells which.
+  bool read_line(std::string& line, double timeout_s, bool* eof = nullptr);
+  // Closes standard input and waits up to timeout_s for the child to end,
+  // killing it after that. Returns true if it ended by itself.
+  bool finish(double timeout_s, int* exit_status = nullptr, int* signal = nullptr);
+  // True if the child has already ended (reaps it).
+  bool has_ended();
+
+ private:
+  pid_t pid_ = -1;
+  int in_fd_ = -1;
+  int out_fd_ = -1;
+  std::string buffer_;
+  bool reaped_ = false;
+  int status_ = 0;
+};
+
+}  // namespace testsupport
