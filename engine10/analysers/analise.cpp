@@ -22,7 +22,8 @@ bool peca_qualquer(real m) {
   return false;
 }
 
-// The king-attraction map of side `cor`'s pieces of one kind toward the enemy king.
+// The two maps of a piece kind that enter its score: the attraction toward
+// the enemy king and the positional table.
 struct Mapas {
   const Matriz& atracao;
   const Matriz& posicional;

@@ -65,7 +65,7 @@ struct Ameaca {
   Cor cor;
   real T;  // what stood on the move's to-square before the move
 
-  // Adds the threat term of the enemy piece on (u, v) when its kind's
+  // Adds the threat term of the enemy piece on (x, y) when its kind's
   // condition holds there on the trial board.
   void vitima(const Vitimas& v, int x, int y) const {
     const real V = tab2.matriz[x][y];

@@ -41,7 +41,7 @@ Alvo alvo(Cor cor, int xf, int yf) {
 }
 
 // A ladder of a piece-safety test: rules run top to bottom, each match stores
-// its value in pe unconditionally. Returns nothing; -1 means "no ladder".
+// its value in pe unconditionally. A null ladder means no rule applies.
 using Escada = void (*)(const Cerco&);
 
 // The common frame: every own piece of code `codigo` on tab2; the one on the
