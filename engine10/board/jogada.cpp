@@ -36,6 +36,14 @@ void init_tabuleiro() {
   if (m[a][b] == torre && a == 8) T_b_h_jm = 1;
   if (m[a][b] == -torre && a == 1) T_p_a_jm = 1;
   if (m[a][b] == -torre && a == 8) T_p_h_jm = 1;
+  // A move onto or off a corner ends castling on that wing for good: the rook
+  // that stood there has moved or been taken, and another rook arriving there
+  // later gives no castling right.
+  auto canto = [&](int f, int r) { return (a == f && b == r) || (c == f && d == r); };
+  if (canto(1, 1)) T_b_a_jm = 1;
+  if (canto(8, 1)) T_b_h_jm = 1;
+  if (canto(1, 8)) T_p_a_jm = 1;
+  if (canto(8, 8)) T_p_h_jm = 1;
 
   // Castling rook; the king moves with the ordinary move below.
   for (Cor s : {branco, preto}) {

@@ -52,20 +52,41 @@ TEST(AnaliseRei, EscapeFormulaDiffersByColour) {
   EXPECT_EQ(E, real(4) * 7 / 1000.0);
 }
 
-TEST(AnaliseRei, CastlingNeedsTheRookOnItsCorner) {
-  monta("4k3/8/8/8/8/8/8/4K2R");
-  a = 1, b = 1, c = 1, d = 3;  // the last move ended on an empty square
-  E = -10;
-  analise_rei(branco, 5, 1);
-  EXPECT_EQ(guardada(), "e1g1");
-  EXPECT_EQ(R_b_jm, 1);
-  // The rook was taken on h1 (which sets no flag): no castling.
-  monta("4k3/8/8/8/8/8/8/4K2b");
+// The king analyser of `cor` on e1 (e8) in a turn whose stored move ends on
+// the empty square a3; returns the move stored afterwards.
+std::string rei_em_e(Cor cor) {
   a = 1, b = 1, c = 1, d = 3;
   E = -10;
-  analise_rei(branco, 5, 1);
-  EXPECT_NE(guardada(), "e1g1");
+  analise_rei(cor, 5, cor == branco ? 1 : 8);
+  return guardada();
+}
+
+TEST(AnaliseRei, CastlingNeedsTheRookOnItsCorner) {
+  monta("4k3/8/8/8/8/8/8/4K2R");
+  EXPECT_EQ(rei_em_e(branco), "e1g1");
+  EXPECT_EQ(R_b_jm, 1);
+  // Another piece on h1 while the flags are still 0: no castling.
+  monta("4k3/8/8/8/8/8/8/4K2b");
+  EXPECT_NE(rei_em_e(branco), "e1g1");
   EXPECT_EQ(R_b_jm, 0);
+}
+
+TEST(AnaliseRei, NoCastlingWithARookThatReturnsToTheCorner) {
+  // The rook on a1 is taken there, then a rook from b1 takes back on a1: the
+  // corner holds a White rook again and neither king has moved, but castling
+  // on that wing stays gone.
+  monta("4k3/6b1/8/8/8/8/8/RR2K3");
+  for (const char* jogada : {"g7a1", "b1b2", "e8d8", "b2b1", "d8e8", "b1a1"}) {
+    a = fl(jogada), b = rk(jogada), c = fl(jogada + 2), d = rk(jogada + 2);
+    init_tabuleiro();
+  }
+  ASSERT_EQ(em(tab.matriz, "a1"), torre);
+  ASSERT_EQ(R_b_jm, 0);
+  EXPECT_NE(rei_em_e(branco), "e1c1");
+  EXPECT_EQ(R_b_jm, 0);
+  // The Black king, whose rook never moved, may still castle.
+  monta("r3k3/8/8/8/8/8/8/4K3");
+  EXPECT_EQ(rei_em_e(preto), "e8c8");
 }
 
 TEST(AnalisePeao, PromotionMarksAndMultiplies) {

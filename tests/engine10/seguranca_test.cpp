@@ -162,6 +162,27 @@ TEST(Estrategia, ThreatTerms) {
   EXPECT_EQ(est, 2500);  // the pawn's own threat on e3 only
 }
 
+TEST(Estrategia, ThreatConditionsReadTheTrialBoard) {
+  // Black's first reply to 1.e4. The root board's counts are still cleared
+  // as in the first turn of a game; the majority and the pawn guard of a
+  // threat are read on the trial board, where the knight on f6 is the only
+  // attacker of the pawn on e4.
+  const char* depois_e4 = "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR";
+  for (const char* jogada : {"g8f6", "e7e5"}) {
+    SCOPED_TRACE(jogada);
+    tenta(depois_e4, jogada);
+    for (Cor s : {branco, preto}) {
+      const Ataques m = ataques(tab, s);
+      for (Matriz* z : {&m.peao, &m.bispo, &m.cavalo, &m.torre, &m.dama, &m.rei, &m.N_A})
+        for (auto& col : *z)
+          for (real& v : col) v = 0;
+    }
+    pe = per = pel = 1;
+    estrategia(preto, fl(jogada), rk(jogada), fl(jogada + 2), rk(jogada + 2));
+    EXPECT_EQ(est, std::string(jogada) == "g8f6" ? 100 : 0);
+  }
+}
+
 TEST(Estrategia, GateAndForkRules) {
   // pe below 1 and no fork: no term, factors unchanged.
   tenta("k7/8/8/3n1r2/8/8/4P3/K7", "e2e4");

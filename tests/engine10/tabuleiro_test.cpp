@@ -157,10 +157,35 @@ TEST(InitTabuleiro, MovedFlags) {
   init_tabuleiro();
   EXPECT_EQ(T_b_a_jm, 1);
   monta("r3k3/8/8/8/8/8/8/R3K3");
-  a = 1, b = 8, c = 1, d = 1;  // the Black rook takes on a1: no White flag
+  a = 1, b = 8, c = 1, d = 1;  // the Black rook takes on a1
   init_tabuleiro();
-  EXPECT_EQ(T_b_a_jm, 0);
+  EXPECT_EQ(T_b_a_jm, 1);  // the White rook is gone from its corner
   EXPECT_EQ(T_p_a_jm, 1);
+}
+
+TEST(InitTabuleiro, CornerMovesEndCastlingOnTheirWing) {
+  // Any move onto or off a corner square sets the rook flag of that corner,
+  // whatever piece makes it; other flags stay 0.
+  struct Caso {
+    const char* fen;
+    const char* jogada;
+    flag* marcada;
+  };
+  const Caso casos[] = {
+      {"4k3/6b1/8/8/8/8/8/R3K2R", "g7a1", &T_b_a_jm},  // capture on a1
+      {"4k3/8/8/8/8/8/8/R3K2b", "h1d5", &T_b_h_jm},    // the captor leaves h1
+      {"r3k2r/8/8/8/8/8/1Q6/4K3", "b2h8", &T_p_h_jm},  // capture on h8
+      {"N3k3/8/8/8/8/8/8/4K3", "a8b6", &T_p_a_jm},     // a knight leaves a8
+  };
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.jogada);
+    monta(k.fen);
+    a = fl(k.jogada), b = rk(k.jogada), c = fl(k.jogada + 2), d = rk(k.jogada + 2);
+    init_tabuleiro();
+    for (flag* f : {&T_b_a_jm, &T_b_h_jm, &T_p_a_jm, &T_p_h_jm}) EXPECT_EQ(*f, f == k.marcada ? 1 : 0);
+    EXPECT_EQ(R_b_jm, 0);
+    EXPECT_EQ(R_p_jm, 0);
+  }
 }
 
 TEST(InitTabuleiro, DoubleStepAndEnPassant) {
