@@ -22,7 +22,12 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+// GCC 12 with the sanitizers reports a false "may be used uninitialized"
+// inside the standard library's regex code.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include <regex>
+#pragma GCC diagnostic pop
 #include <string>
 #include <vector>
 
