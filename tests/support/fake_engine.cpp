@@ -10,6 +10,8 @@
 //   hang      stops (without reading input) instead of its second answer
 //   garbage   writes a stray text line before its second answer
 //   twobest   writes two bestmove lines for its second answer
+//   nobest    gives no answer at all for its second move (but "readyok")
+//   badponder names an illegal ponder move (its own move again)
 //   noready   never answers "isready"
 //   noquit    does not end after "quit" or the end of input
 //   badexit   ends with status 3
@@ -72,9 +74,9 @@ bool read_position(const std::string& line, Position& pos) {
 
 Move choose(const Position& pos, const std::vector<Move>& legal) {
   for (const Move& m : legal) {
-    Position next = pos;
-    next.play(m);
-    if (next.is_checkmate()) return m;
+    testsupport::Board next = pos.board();
+    testsupport::make_move(next, m);
+    if (testsupport::king_in_check(next, next.side) && testsupport::legal_moves(next).empty()) return m;
   }
   for (const Move& m : legal)
     if (pos.piece_at(m.to) != testsupport::Empty) return m;
@@ -102,15 +104,22 @@ void answer(const Position& pos, bool have_position, int& answers) {
   }
   const bool misbehave = ++answers == 2;  // counts answers with a move only
   if (misbehave && kMode == "crash") std::abort();
+  if (misbehave && kMode == "nobest") return;
   if (misbehave && kMode == "hang") stall();
   std::cout << "info depth 1 score cp 0 nodes " << legal.size() << " pv " << choose(pos, legal).uci() << std::endl;
   if (misbehave && kMode == "garbage") std::cout << "thinking hard" << std::endl;
   std::string move = choose(pos, legal).uci();
   if (misbehave && kMode == "illegal") move = illegal_move(pos);
   if (misbehave && kMode == "nullmove") move = "0000";
-  Position next = pos;
+  // The ponder move: the reply the engine itself would choose.
   std::string ponder;
-  if (next.play(move) && !next.legal_moves().empty()) ponder = " ponder " + next.legal_moves().front().uci();
+  Move played;
+  if (pos.parse_move(move, &played)) {
+    testsupport::Board next = pos.board();
+    testsupport::make_move(next, played);
+    const std::vector<Move> replies = testsupport::legal_moves(next);
+    if (!replies.empty()) ponder = " ponder " + (kMode == "badponder" ? move : replies.front().uci());
+  }
   std::cout << "bestmove " << move << ponder << std::endl;
   if (misbehave && kMode == "twobest") std::cout << "bestmove " << move << std::endl;
 }

@@ -12,7 +12,8 @@
 // Faults (each ends the match with exit status 1): an illegal move, a crash
 // (output ended or the engine died), a hang (no awaited answer within the
 // timeout), a malformed or unexpected line, no or two "bestmove" lines for one
-// move, and an engine that does not end cleanly after "quit".
+// move, an illegal ponder move, and an engine that does not end cleanly
+// after "quit" (status 0 within --exit-timeout).
 // Games end by checkmate, stalemate, the fifty-move rule, threefold
 // repetition, insufficient material, or as a draw after --max-plies plies.
 #include "chess.hpp"
@@ -91,9 +92,9 @@ class Engine {
     return handshake();
   }
 
-  // Asks for a move in the game given by its move list; the answer's text is
-  // left in move.
-  std::optional<Fault> ask(const std::vector<std::string>& moves, std::string& move) {
+  // Asks for a move in the game given by its move list; the texts of the
+  // answer and of its ponder move (empty without one) are left in move and ponder.
+  std::optional<Fault> ask(const std::vector<std::string>& moves, std::string& move, std::string& ponder) {
     if (auto f = check_idle_output()) return f;
     if (auto f = send(position_line(moves))) return f;
     if (auto f = send(settings_.go)) return f;
@@ -102,6 +103,7 @@ class Engine {
     if (auto f = read_until(UciLine::ReadyOk, "readyok", [&](const UciOutput& out) -> std::optional<Fault> {
           if (++bestmoves > 1) return fault("two bestmove lines", "answered twice before \"readyok\"");
           move = out.move;
+          ponder = out.ponder;
           return std::nullopt;
         }))
       return f;
@@ -255,8 +257,8 @@ GameRecord play_game(long game, const std::string names[2], const Settings& s, E
       break;
     }
     Engine& e = *engines[pos.side_to_move() == White ? white : 1 - white];
-    std::string text;
-    if ((rec.fault = e.ask(rec.moves, text))) break;
+    std::string text, ponder;
+    if ((rec.fault = e.ask(rec.moves, text, ponder))) break;
     Move move;
     if (!pos.parse_move(text, &move, s.bare_promotion)) {
       rec.fault = Fault{"illegal move", e.name(),
@@ -266,6 +268,12 @@ GameRecord play_game(long game, const std::string names[2], const Settings& s, E
     }
     pos.play(move);
     rec.moves.push_back(move.uci());
+    if (!ponder.empty() && !pos.parse_move(ponder, nullptr, s.bare_promotion)) {
+      rec.fault = Fault{"illegal move", e.name(),
+                        "named the ponder move \"" + printable(ponder, 60) + "\" after " + move.uci() + ", illegal in " +
+                            pos.fen()};
+      break;
+    }
   }
 
   for (auto& e : engines) {

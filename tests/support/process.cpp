@@ -41,10 +41,15 @@ pid_t spawn(const std::vector<std::string>& argv, int* in_fd, int* out_fd, int* 
     return -1;
   }
   if (pid == 0) {
-    // dup2 clears close-on-exec on the new descriptors; the originals close at exec.
-    dup2(fds[0], 0);
-    dup2(fds[3], 1);
-    if (err_fd) dup2(fds[5], 2);
+    // The pipe ends may themselves be 0, 1 or 2 when the parent runs with a
+    // standard stream closed: move them above 2 first, then onto 0, 1 and 2.
+    // dup2 clears close-on-exec on the new descriptors; the others close at exec.
+    const int in = fcntl(fds[0], F_DUPFD_CLOEXEC, 3);
+    const int out = fcntl(fds[3], F_DUPFD_CLOEXEC, 3);
+    const int err = err_fd ? fcntl(fds[5], F_DUPFD_CLOEXEC, 3) : -1;
+    dup2(in, 0);
+    dup2(out, 1);
+    if (err >= 0) dup2(err, 2);
     std::vector<char*> args;
     for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);

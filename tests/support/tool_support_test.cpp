@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <unistd.h>
 
 namespace testsupport {
 namespace {
@@ -122,6 +123,24 @@ TEST(ChildProcess, BigLinesDoNotBlockEitherSide) {
   EXPECT_TRUE(cat.finish(5, &status));
   EXPECT_EQ(status, 0);
   EXPECT_EQ(cat.end_description(), "exit status 0");
+}
+
+TEST(ChildProcess, WorksWhenTheParentHasNoStandardInput) {
+  // With descriptor 0 closed the next pipe gets it; the child must still get
+  // that pipe as its standard input.
+  const int saved = dup(0);
+  ASSERT_GE(saved, 0);
+  close(0);
+  std::string line;
+  {
+    Child cat({"/bin/cat"});
+    EXPECT_TRUE(cat.send("through", 10));
+    EXPECT_TRUE(cat.read_line(line, 10));
+    EXPECT_TRUE(cat.finish(5));
+  }
+  dup2(saved, 0);
+  close(saved);
+  EXPECT_EQ(line, "through");
 }
 
 TEST(ChildProcess, LastLineWithoutNewlineAndEndOfOutput) {

@@ -1,6 +1,6 @@
 // The match runner and the UCI fuzzer run against the fake engines: they must
 // pass well-behaved engines and report every kind of fault with a non-zero
-// exit status.
+// exit status. The transcript runner is checked on fixtures that are wrong.
 #include "process.hpp"
 
 #include <gtest/gtest.h>
@@ -16,6 +16,7 @@ namespace {
 
 const std::string kMatchRunner = MATCH_RUNNER_PATH;
 const std::string kUciFuzz = UCI_FUZZ_PATH;
+const std::string kTranscriptRunner = TRANSCRIPT_RUNNER_PATH;
 const std::string kFakeDir = FAKE_ENGINE_DIR;
 
 std::string fake(const std::string& mode) { return kFakeDir + "/fake_engine_" + mode; }
@@ -78,6 +79,8 @@ TEST(MatchRunner, ReportsEveryFault) {
       {"hang", true, {"ERROR hang: fake_engine_hang gave no \"readyok\" within 1 s"}},
       {"garbage", false, {"ERROR malformed line: fake_engine_garbage wrote \"thinking hard\""}},
       {"twobest", false, {"ERROR two bestmove lines: fake_engine_twobest"}},
+      {"nobest", false, {"ERROR no bestmove: fake_engine_nobest gave \"readyok\" without a \"bestmove\" line"}},
+      {"badponder", true, {"ERROR illegal move: fake_engine_badponder named the ponder move \"b2b4\" after b2b4"}},
       {"noready", false, {"ERROR hang: fake_engine_noready gave no \"readyok\""}},
       {"noquit", true, {"ERROR no exit: fake_engine_noquit did not end within 1 s"}},
       {"badexit", false, {"ERROR bad exit: fake_engine_badexit ended with exit status 3"}},
@@ -225,6 +228,30 @@ TEST(UciFuzz, RejectsBadCommandLines) {
            {}, {"--program"}, {"--program", fake("good"), "--lines", "-1"}, {"--program", fake("good"), "--bogus"}}) {
     const ToolRun r = run_tool(kUciFuzz, args);
     EXPECT_EQ(r.status, 2) << r.output;
+  }
+}
+
+TEST(TranscriptRunner, FailsOnMismatchAndRejectsBadFixtures) {
+  struct Case {
+    const char* fixture;
+    int status;
+    const char* message;
+  } cases[] = {
+      {"> hello\n< hello\n", 0, "1/1 transcripts passed"},
+      {"> hello\n< bye\n", 1, "first unmatched expectation (fixture line 2): bye"},
+      {"> hello\n...\n---\n> a\n@exit 3\n< a\n", 1, "exit status 0, expected 3"},
+      {"@timeout soon\n> a\n", 2, ":1: bad @timeout"},
+      {"@exit 1x\n", 2, ":1: bad @exit"},
+      {"@line many ab\n", 2, ":1: bad @line count"},
+      {"@line 5\n", 2, ":1: @line needs a count and characters"},
+      {"? what\n", 2, ":1: unknown directive"},
+  };
+  const std::string path = ::testing::TempDir() + "transcript_fixture.txt";
+  for (const Case& c : cases) {
+    std::ofstream(path) << c.fixture;
+    const ToolRun r = run_tool(kTranscriptRunner, {"/bin/cat", path});
+    EXPECT_EQ(r.status, c.status) << c.fixture << r.output;
+    EXPECT_TRUE(contains(r.output, c.message)) << c.fixture << r.output;
   }
 }
 
