@@ -17,6 +17,7 @@
 //   badexit   ends with status 3
 //   fragile   aborts on an input line longer than 1000 characters
 #include "chess.hpp"
+#include "tool_support.hpp"
 
 #include <cstdlib>
 #include <iostream>
@@ -39,23 +40,10 @@ const std::string kMode = FAKE_ENGINE_MODE;
   while (true) std::this_thread::sleep_for(std::chrono::seconds(60));
 }
 
-std::vector<std::string> words_of(const std::string& line) {
-  std::vector<std::string> words;
-  size_t i = 0;
-  while (i < line.size()) {
-    while (i < line.size() && line[i] == ' ') ++i;
-    size_t j = i;
-    while (j < line.size() && line[j] != ' ') ++j;
-    if (j > i) words.push_back(line.substr(i, j - i));
-    i = j;
-  }
-  return words;
-}
-
 // "position startpos [moves ...]" or "position fen <fields> [moves ...]";
 // false when the line names no valid position.
 bool read_position(const std::string& line, Position& pos) {
-  const std::vector<std::string> w = words_of(line);
+  const std::vector<std::string> w = testsupport::split_words(line);
   size_t i = 2;
   if (w.size() >= 2 && w[1] == "startpos") {
     pos.set_start();
