@@ -87,9 +87,13 @@ TEST(MatchRunner, ReportsEveryFault) {
   };
   for (const Case& c : cases) {
     const std::string bad = fake(c.mode), good = fake("good");
+    // Short limits only where the fault is a silence; the others get room for a loaded machine.
+    const std::string mode = c.mode;
+    const bool silent = mode == "hang" || mode == "noready" || mode == "noquit";
+    const char* limit = silent ? "1" : "20";
     const ToolRun r = run_tool(kMatchRunner, {"--engine1", c.as_engine1 ? bad : good, "--engine2",
-                                              c.as_engine1 ? good : bad, "--games", "2", "--move-timeout", "1",
-                                              "--exit-timeout", "1", "--max-plies", "30"});
+                                              c.as_engine1 ? good : bad, "--games", "2", "--move-timeout", limit,
+                                              "--exit-timeout", limit, "--max-plies", "30"});
     EXPECT_EQ(r.status, 1) << c.mode << "\n" << r.output;
     for (const char* part : c.report) EXPECT_TRUE(contains(r.output, part)) << c.mode << "\n" << r.output;
     EXPECT_TRUE(contains(r.output, "  after ")) << r.output;
@@ -175,16 +179,18 @@ TEST(UciFuzz, ReportsEveryFaultWithTheSeed) {
     const char* mode;
     const char* failure;
     const char* located;  // "" when the failure is at the end of input
+    const char* timeout;  // short only where the fault is a silence; a loaded machine needs room elsewhere
   } cases[] = {
-      {"fragile", "ended while reading its input (killed by signal 6", "(100000 bytes)"},
-      {"crash", "killed by signal 6", "\": it "},  // seen while writing or while awaiting "readyok"
-      {"hang", "", "\": it gave no \"readyok\" within 1 s after this line"},
-      {"noready", "gave no \"readyok\" within 1 s", "\": it gave no \"readyok\""},
-      {"badexit", "ended with exit status 3 at the end of its input", ""},
-      {"noquit", "did not end within 1 s after the end of its input", ""},
+      {"fragile", "ended while reading its input (killed by signal 6", "(100000 bytes)", "20"},
+      {"crash", "killed by signal 6", "\": it ", "20"},  // seen while writing or while awaiting "readyok"
+      {"hang", "", "\": it gave no \"readyok\" within 1 s after this line", "1"},
+      {"noready", "gave no \"readyok\" within 1 s", "\": it gave no \"readyok\"", "1"},
+      {"badexit", "ended with exit status 3 at the end of its input", "", "20"},
+      {"noquit", "did not end within 3 s after the end of its input", "", "3"},
   };
   for (const Case& c : cases) {
-    const ToolRun r = run_tool(kUciFuzz, {"--program", fake(c.mode), "--lines", "300", "--seed", "3", "--timeout", "1"});
+    const ToolRun r =
+        run_tool(kUciFuzz, {"--program", fake(c.mode), "--lines", "300", "--seed", "3", "--timeout", c.timeout});
     EXPECT_EQ(r.status, 1) << c.mode << "\n" << r.output;
     EXPECT_TRUE(contains(r.output, "uci_fuzz: FAIL")) << r.output;
     EXPECT_TRUE(contains(r.output, c.failure)) << c.mode << "\n" << r.output;
