@@ -144,6 +144,9 @@ extern byte HASHE4, HASHE5;
 // Ply values that key the memory tables (engine's view, tenths of a pawn).
 extern float alfa0, beta1, alfa2, beta3, alfa4, beta5;
 
+// The board of a ply: the game board for ply 0, else the ply board.
+inline signed char* board_of(int ply) { return ply == 0 ? tab : tabd[ply]; }
+
 // ---------------------------------------------------------------------------
 // Traditional names of the game-board flags.
 inline constexpr auto& R_b_jm = tab_flags.R_b_jm;
