@@ -107,9 +107,31 @@ inline void reset_board_globals() {
   fill_positional_tables();
 }
 
+// Puts back the start values of the scalars the board tests change, so that
+// tests of other subsystems run in the same process see a fresh engine.
+inline void restore_start_values() {
+  nb = 0;
+  joga_com_b = 0;
+  deeppromo = 0;
+  materialba = materialpa = 0.0f;
+  npecasb = npecasp = 0;
+  SCAN1 = SCANT = BUIL1D = 0;
+  aab = bbb = ccb = ddb = -1;
+  agres = agreschrei = matrix = agresprxrei = 1;
+  deep = 9;
+  PRe = PRs = PR = '0';
+  a = b = c = d = 0;
+  for (int n = 1; n <= kPlies; ++n) X_D[n] = XEQUE_MATE[n] = 1;
+  FULL3 = FULL4 = FULL5 = 0;
+  HASHTABLE1 = HASHTABLE3 = HASHTABLE4 = HASHTABLE5 = 0;
+  inc1b = inc1p = inc3b = inc3p = inc4b = inc4p = inc5b = inc5p = 0;
+  alfa0 = beta1 = alfa2 = beta3 = alfa4 = beta5 = 0.0f;
+}
+
 class BoardTest : public ::testing::Test {
  protected:
   void SetUp() override { reset_board_globals(); }
+  void TearDown() override { restore_start_values(); }
 };
 
 inline std::string board_diff(const signed char* got, const signed char* want) {
