@@ -61,9 +61,41 @@ struct Side {
   const int* enemy_king_proximity;  // Xr of the enemy king
   const int* own_pawn_proximity;    // XP of the own side
   const int* enemy_pawn_proximity;  // XP of the enemy
-  float own_material, enemy_material;
-  int enemy_count;
+  const float* own_material;
+  const float* enemy_material;
+  const int* enemy_count;  // enemy pieces other than the king
 };
+
+constexpr Side kWhite{.sign = 1,
+                      .peao_inici = posix_b_peao_inici,
+                      .peao_medio = posix_b_peao_medio,
+                      .peao_final = posix_b_peao_final,
+                      .cavalo = posix_b_cavalo,
+                      .bispo = posix_b_bispo,
+                      .torre = posix_b_torre,
+                      .dama = posix_b_dama,
+                      .reifinal = posix_b_reifinal,
+                      .enemy_king_proximity = Xr_p,
+                      .own_pawn_proximity = XP_b,
+                      .enemy_pawn_proximity = XP_p,
+                      .own_material = &materialba,
+                      .enemy_material = &materialpa,
+                      .enemy_count = &npecasp};
+constexpr Side kBlack{.sign = -1,
+                      .peao_inici = posix_p_peao_inici,
+                      .peao_medio = posix_p_peao_medio,
+                      .peao_final = posix_p_peao_final,
+                      .cavalo = posix_p_cavalo,
+                      .bispo = posix_p_bispo,
+                      .torre = posix_p_torre,
+                      .dama = posix_p_dama,
+                      .reifinal = posix_p_reifinal,
+                      .enemy_king_proximity = Xr_b,
+                      .own_pawn_proximity = XP_p,
+                      .enemy_pawn_proximity = XP_b,
+                      .own_material = &materialpa,
+                      .enemy_material = &materialba,
+                      .enemy_count = &npecasb};
 
 int positional_term(const Side& s, int piece, int t) {
   const int kind = piece * s.sign;
@@ -82,13 +114,13 @@ int positional_term(const Side& s, int piece, int t) {
     case kDama:
       return s.dama[t] + s.enemy_king_proximity[t];
     case kRei: {
+      const float own = *s.own_material, enemy = *s.enemy_material;
+      const int enemy_count = *s.enemy_count;
       int value = 0;
-      if (s.enemy_material == 110.0f) value = s.enemy_king_proximity[t] + s.own_pawn_proximity[t];
-      if (s.own_material == 110.0f) value = s.reifinal[t] + s.enemy_pawn_proximity[t];
-      if (in_list_a(s.enemy_material, s.enemy_count)) value = s.enemy_pawn_proximity[t];
-      if (s.own_material != 110.0f && in_list_b(s.enemy_material, s.enemy_count)) {
-        value = s.own_pawn_proximity[t] / 5;
-      }
+      if (enemy == 110.0f) value = s.enemy_king_proximity[t] + s.own_pawn_proximity[t];
+      if (own == 110.0f) value = s.reifinal[t] + s.enemy_pawn_proximity[t];
+      if (in_list_a(enemy, enemy_count)) value = s.enemy_pawn_proximity[t];
+      if (own != 110.0f && in_list_b(enemy, enemy_count)) value = s.own_pawn_proximity[t] / 5;
       return value;
     }
     default:
@@ -170,47 +202,12 @@ void init_tabuleiro2(int from_file, int from_rank, int to_file, int to_rank) {
   detail::set_pass_membership(from_file, from_rank, to_file, to_rank);
   clear_maps();
   std::memcpy(tab2, tab, 64);
-  MATRIZ = 0;
   incentiva_promo = 0;
 
   const int from = from_file * 8 + from_rank;
   const int t = to_file * 8 + to_rank;
   const bool white = joga_com_b != 0;
-  if (white) {
-    const Side s{.sign = 1,
-                 .peao_inici = posix_b_peao_inici,
-                 .peao_medio = posix_b_peao_medio,
-                 .peao_final = posix_b_peao_final,
-                 .cavalo = posix_b_cavalo,
-                 .bispo = posix_b_bispo,
-                 .torre = posix_b_torre,
-                 .dama = posix_b_dama,
-                 .reifinal = posix_b_reifinal,
-                 .enemy_king_proximity = Xr_p,
-                 .own_pawn_proximity = XP_b,
-                 .enemy_pawn_proximity = XP_p,
-                 .own_material = materialba,
-                 .enemy_material = materialpa,
-                 .enemy_count = npecasp};
-    MATRIZ = positional_term(s, tab[from], t);
-  } else {
-    const Side s{.sign = -1,
-                 .peao_inici = posix_p_peao_inici,
-                 .peao_medio = posix_p_peao_medio,
-                 .peao_final = posix_p_peao_final,
-                 .cavalo = posix_p_cavalo,
-                 .bispo = posix_p_bispo,
-                 .torre = posix_p_torre,
-                 .dama = posix_p_dama,
-                 .reifinal = posix_p_reifinal,
-                 .enemy_king_proximity = Xr_b,
-                 .own_pawn_proximity = XP_p,
-                 .enemy_pawn_proximity = XP_b,
-                 .own_material = materialpa,
-                 .enemy_material = materialba,
-                 .enemy_count = npecasb};
-    MATRIZ = positional_term(s, tab[from], t);
-  }
+  MATRIZ = positional_term(white ? kWhite : kBlack, tab[from], t);
 
   // No castling comes here, so of the board rules only en passant applies;
   // the game board's flags stay as they are.
