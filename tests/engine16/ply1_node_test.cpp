@@ -2,7 +2,7 @@
 // the replies at depth 1, mate and stalemate, the principal-variation text and
 // the info line, the cut move kept for the next root move, memory level 1, the
 // Turbo caps of the even-ply thresholds and the iterative-deepening pass.
-#include <regex>
+#include <cctype>
 #include <string>
 
 #include "root_fixture.hpp"
@@ -24,6 +24,31 @@ void search_root_move(std::string_view text) {
   } else {
     deep_p1(m.ff, m.fr, m.tf, m.tr);
   }
+}
+
+bool digits(std::string_view s) {
+  if (s.empty()) return false;
+  for (char ch : s) {
+    if (!std::isdigit(static_cast<unsigned char>(ch))) return false;
+  }
+  return true;
+}
+
+// Output of one searched root move: the root-move line "<head><time><tail>"
+// with a number for the time, then at most the speed line "info nps <n>".
+bool root_move_lines(const std::string& out, std::string_view head, std::string_view tail) {
+  const std::size_t end = out.find('\n');
+  if (end == std::string::npos) return false;
+  const std::string_view line(out.data(), end);
+  if (line.size() < head.size() + tail.size() || line.substr(0, head.size()) != head ||
+      line.substr(line.size() - tail.size()) != tail ||
+      !digits(line.substr(head.size(), line.size() - head.size() - tail.size()))) {
+    return false;
+  }
+  const std::string_view rest = std::string_view(out).substr(end + 1);
+  if (rest.empty()) return true;
+  return rest.substr(0, 9) == "info nps " && rest.back() == '\n' &&
+         digits(rest.substr(9, rest.size() - 10));
 }
 
 std::string pv() {
@@ -129,10 +154,9 @@ TEST_F(Ply1Node, InfoLineOfTheSearchedRootMove) {
   search_root_move("d1d4");
   const std::string out = testing::internal::GetCapturedStdout();
   EXPECT_EQ(curr, 1);
-  const std::regex line(
-      "info score cp -389 depth 2 currmove d1d4 currmovenumber 1 nodes 3 time [0-9]+ pv d1d4 d8d4"
-      "                              \n(info nps [0-9]+\n)?");
-  EXPECT_TRUE(std::regex_match(out, line)) << out;
+  EXPECT_TRUE(root_move_lines(out, "info score cp -389 depth 2 currmove d1d4 currmovenumber 1 nodes 3 time ",
+                              " pv d1d4 d8d4                              "))
+      << out;
 
   // The build pass prints nothing and does not count the move.
   SCANT = 0;
@@ -263,13 +287,17 @@ TEST_F(Ply1Node, IterativeDeepeningSettlesAForcedMate) {
   EXPECT_EQ(HASHf, 1);
   EXPECT_EQ(deeppromo, 0);
 
-  // Without a mate the full pass follows and reports once.
+  // Without a mate the full pass follows and reports once (after both passes
+  // have searched the three replies).
   position(kQueenCheck);
+  FULL3 = FULL4 = FULL5 = 0;
+  inc3b = inc4p = inc5b = 0;  // hashfull 0
   testing::internal::CaptureStdout();
   search_root_move("d1d4");
   const std::string out = testing::internal::GetCapturedStdout();
   EXPECT_EQ(curr, 1);
-  EXPECT_TRUE(std::regex_match(out, std::regex("info score cp -389 depth 2 currmove d1d4 .*\n(info nps [0-9]+\n)?")))
+  EXPECT_TRUE(root_move_lines(out, "info score cp -389 depth 2 currmove d1d4 currmovenumber 1 nodes 6 time ",
+                              " hashfull 0 pv d1d4 d8d4                              "))
       << out;
   EXPECT_EQ(deep, 9);
 }

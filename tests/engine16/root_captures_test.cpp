@@ -100,6 +100,7 @@ TEST_F(RootCaptures, RootCutEndsTheCallBeforeTheNextCapture) {
 
 // Castlings of the class-1 king members.
 struct CastlingCase {
+  bool white;
   const char* pieces;
   CastlingFlags flags;
   int searched;
@@ -112,42 +113,29 @@ CastlingFlags with(byte CastlingFlags::*flag) {
   return f;
 }
 
-TEST_F(RootCaptures, WhiteCastlingHSideFirst) {
+TEST_F(RootCaptures, CastlingHSideFirstUnderItsConditions) {
   const CastlingCase cases[] = {
-      {"Ke1 Ra1 Rh1 kb8", {}, 2, "e1g1"},
-      {"Ke1 Ra1 Rh1 kb8", with(&CastlingFlags::T_b_h_jm), 1, "e1c1"},
-      {"Ke1 Ra1 Rh1 kb8", with(&CastlingFlags::T_b_a_jm), 1, "e1g1"},
-      {"Ke1 Ra1 Rh1 kb8", with(&CastlingFlags::R_b_jm), 0, "none"},
-      {"Ke1 Ra1 Nb1 Rh1 kb8", {}, 1, "e1g1"},        // b1 must be empty
-      {"Ke1 Ra1 Rh1 rf8 kb8", {}, 1, "e1c1"},        // f1 attacked: the h-side is refused
-      {"Ke1 Ra1 Rh1 re8 kb8", {}, 0, "none"},        // in check: no castling at all
-      {"Ke1 Ra1 Bh1 kb8", {}, 1, "e1c1"},            // no rook on h1
-      {"Ke1 Ra1 Rh1 pf2 kb8", {}, 1, "e1f2"},        // the pawn capture, then no castling (check)
-      {"Ke1 Ra1 Rh1 pe2 kb8", {}, 1, "e1e2"},        // e2 pawn attacks d1 and f1: both refused
+      {true, "Ke1 Ra1 Rh1 kb8", {}, 2, "e1g1"},
+      {true, "Ke1 Ra1 Rh1 kb8", with(&CastlingFlags::T_b_h_jm), 1, "e1c1"},
+      {true, "Ke1 Ra1 Rh1 kb8", with(&CastlingFlags::T_b_a_jm), 1, "e1g1"},
+      {true, "Ke1 Ra1 Rh1 kb8", with(&CastlingFlags::R_b_jm), 0, "none"},
+      {true, "Ke1 Ra1 Nb1 Rh1 kb8", {}, 1, "e1g1"},  // b1 must be empty
+      {true, "Ke1 Ra1 Rh1 rf8 kb8", {}, 1, "e1c1"},  // f1 attacked: the h-side is refused
+      {true, "Ke1 Ra1 Rh1 re8 kb8", {}, 0, "none"},  // in check: no castling at all
+      {true, "Ke1 Ra1 Bh1 kb8", {}, 1, "e1c1"},      // no rook on h1
+      {true, "Ke1 Ra1 Rh1 pf2 kb8", {}, 1, "e1f2"},  // the pawn capture, then no castling (check)
+      {true, "Ke1 Ra1 Rh1 pe2 kb8", {}, 1, "e1e2"},  // e2 pawn attacks d1 and f1: both refused
+      {false, "ke8 ra8 rh8 Kb1", {}, 2, "e8g8"},
+      {false, "ke8 ra8 rh8 Kb1", with(&CastlingFlags::T_p_h_jm), 1, "e8c8"},
+      {false, "ke8 ra8 rh8 Kb1", with(&CastlingFlags::R_p_jm), 0, "none"},
+      {false, "ke8 ra8 nb8 rh8 Kb1", {}, 1, "e8g8"},
+      {false, "ke8 ra8 rh8 Rd1 Kb1", {}, 1, "e8g8"},  // d8 attacked
   };
   for (const CastlingCase& k : cases) {
-    search_fixture::reset_search_globals(true, 0);
+    search_fixture::reset_search_globals(k.white, 0);
     position(k.pieces);
     tab_flags = k.flags;
-    analyse(analise100positive1sh_rei_b, "e1");
-    EXPECT_EQ(nodes, k.searched) << k.pieces;
-    EXPECT_EQ(best_move(), k.best) << k.pieces;
-  }
-}
-
-TEST_F(RootCaptures, BlackCastlingMirrorsWhite) {
-  const CastlingCase cases[] = {
-      {"ke8 ra8 rh8 Kb1", {}, 2, "e8g8"},
-      {"ke8 ra8 rh8 Kb1", with(&CastlingFlags::T_p_h_jm), 1, "e8c8"},
-      {"ke8 ra8 rh8 Kb1", with(&CastlingFlags::R_p_jm), 0, "none"},
-      {"ke8 ra8 nb8 rh8 Kb1", {}, 1, "e8g8"},
-      {"ke8 ra8 rh8 Rd1 Kb1", {}, 1, "e8g8"},  // d8 attacked
-  };
-  for (const CastlingCase& k : cases) {
-    search_fixture::reset_search_globals(false, 0);
-    position(k.pieces);
-    tab_flags = k.flags;
-    analyse(analise100positive1sh_rei_p, "e8");
+    analyse(k.white ? analise100positive1sh_rei_b : analise100positive1sh_rei_p, k.white ? "e1" : "e8");
     EXPECT_EQ(nodes, k.searched) << k.pieces;
     EXPECT_EQ(best_move(), k.best) << k.pieces;
   }

@@ -58,22 +58,24 @@ TEST_F(RootProtocol, IllegalCandidatesAreDroppedAndTheLineGoesOn) {
 }
 
 TEST_F(RootProtocol, RootCutFiresOnEqualityAndEndsTheCall) {
-  position(kRookD4);
-  MAXcut = 50.0f;
-  analyse(analise100livresh_torre_b, "d4");
-  EXPECT_EQ(corte_MAXcut, 1);
-  EXPECT_EQ(nodes, 1);
-  EXPECT_EQ(best_move(), "d4e4");
-}
-
-TEST_F(RootProtocol, RootValueAlreadyAtTheThresholdCutsAfterTheFirstSearch) {
-  position(kRookD4);
-  alfa0 = 14300.0f;
-  analyse(analise100livresh_torre_b, "d4");
-  EXPECT_EQ(corte_MAXcut, 1);
-  EXPECT_EQ(nodes, 1);
-  EXPECT_EQ(alfa0, 14300.0f);
-  EXPECT_EQ(best_move(), "d4e4");  // 50 still beats E
+  struct Case {
+    float threshold, root_value, root_value_after;
+  };
+  const Case cases[] = {
+      {50.0f, -16500.0f, 50.0f},     // the first candidate's value reaches MAXcut
+      {14300.0f, 14300.0f, 14300.0f},  // the root value is there before the call
+  };
+  for (const Case& k : cases) {
+    search_fixture::reset_search_globals(true, 0);
+    position(kRookD4);
+    MAXcut = k.threshold;
+    alfa0 = k.root_value;
+    analyse(analise100livresh_torre_b, "d4");
+    EXPECT_EQ(corte_MAXcut, 1);
+    EXPECT_EQ(nodes, 1);
+    EXPECT_EQ(alfa0, k.root_value_after);
+    EXPECT_EQ(best_move(), "d4e4");  // 50 beats E in both
+  }
 }
 
 TEST_F(RootProtocol, RootValueAndBestValueMoveIndependently) {
