@@ -69,6 +69,14 @@ Outcome one_move_handler();        // the start position and one move: Black's f
 Outcome move_list_handler();       // the start position and more moves
 Outcome fen_handler();             // a position given in FEN, with optional moves
 
+// The position set-up of those two handlers, without the search: the
+// position reset, the position on the game board with its flags and the
+// replayed moves in the game history. Each tells whether the engine plays
+// White; a FEN line that cannot stand is refused as a whole (false, nothing
+// changed).
+bool setup_move_list();
+bool setup_fen(bool& engine_white);
+
 // Decodes the move characters A, B, C, D into a, b, c, d: a file letter or rank
 // digit gives its coordinate, any other character leaves it as it was.
 void decode_move_text();

@@ -181,15 +181,17 @@ void replay_moves() {
   }
 }
 
-Outcome move_list_handler() {
+bool setup_move_list() {
   reset_position();
   set_castling_flags(0);
   joga_c_ob = 1;
   set_start_position();
   nb = 1;
   replay_moves();
-  return search_position(nb % 2 == 0);
+  return nb % 2 == 0;
 }
+
+Outcome move_list_handler() { return search_position(setup_move_list()); }
 
 bool parse_fen_board(signed char (&board)[64], int& end) {
   int k = 13;
@@ -220,10 +222,10 @@ bool parse_fen_board(signed char (&board)[64], int& end) {
   return kings_white == 1 && kings_black == 1;
 }
 
-Outcome fen_handler() {
+bool setup_fen(bool& engine_white) {
   signed char board[64];
   int s = 0;
-  if (!parse_fen_board(board, s)) return Outcome::kIgnored;
+  if (!parse_fen_board(board, s)) return false;
   reset_position();
   set_castling_flags(1);
   joga_c_fen = 1;
@@ -254,7 +256,14 @@ Outcome fen_handler() {
   // The side named by the FEN, switched once for every replayed move.
   const bool fen_white = joga_com_b == 1;
   const bool odd_moves = MOVESfen == 1 && nb % 2 == 1;
-  return search_position(fen_white != odd_moves);
+  engine_white = fen_white != odd_moves;
+  return true;
+}
+
+Outcome fen_handler() {
+  bool white = true;
+  if (!setup_fen(white)) return Outcome::kIgnored;
+  return search_position(white);
 }
 
 }  // namespace engine16

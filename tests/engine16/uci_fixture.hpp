@@ -5,13 +5,18 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstring>
+#include <functional>
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "board_fixture.hpp"
 #include "driver/driver.hpp"
+#include "root/root_analysers.hpp"
 #include "uci/uci.hpp"
 
 namespace engine16::uci_fixture {
@@ -78,5 +83,48 @@ inline void reset_options() {
   HASHf = 1;
   FULL_inf = 1;
 }
+
+// Root analysers that record their calls in place of the real ones.
+struct AnalyserCall {
+  int colour, family, check, piece, file, rank, ataque;
+  RootEntry entry() const {
+    return {static_cast<std::uint8_t>(family), static_cast<std::uint8_t>(check), static_cast<Piece>(piece)};
+  }
+};
+
+inline std::vector<AnalyserCall> recorded_calls;
+inline std::function<void(const AnalyserCall&)> on_analyser_call;
+
+template <int Colour, int Family, int Check, int Piece>
+void recording_analyser(int file, int rank) {
+  const AnalyserCall call{Colour, Family, Check, Piece, file, rank, ataque};
+  recorded_calls.push_back(call);
+  if (on_analyser_call) on_analyser_call(call);
+}
+
+template <std::size_t... I>
+constexpr std::array<RootAnalyser, sizeof...(I)> recording_table(std::index_sequence<I...>) {
+  return {&recording_analyser<I / 72, I / 12 % 6, I / 6 % 2, I % 6>...};
+}
+
+// Installs the recording analysers for the lifetime of the fixture.
+class RecordingAnalysers : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::memcpy(saved_, root_analysers, sizeof saved_);
+    const auto table = recording_table(std::make_index_sequence<144>());
+    std::memcpy(root_analysers, table.data(), sizeof root_analysers);
+    recorded_calls.clear();
+    on_analyser_call = nullptr;
+    corte_MAXcut = 0;
+  }
+  void TearDown() override {
+    std::memcpy(root_analysers, saved_, sizeof saved_);
+    on_analyser_call = nullptr;
+    recorded_calls.clear();
+  }
+ private:
+  RootAnalyser saved_[2][6][2][6];
+};
 
 }  // namespace engine16::uci_fixture
