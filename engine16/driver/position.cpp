@@ -30,6 +30,7 @@ constexpr signed char kStartPosition[64] = {
     50,  10, 0, 0, 0, 0, -10, -50,   // h
 };
 
+// Every stored cut move: the remembered root move and those of the plies.
 void reset_cut_moves() {
   aab = bbb = ccb = ddb = -1;
   aa1 = bb1 = cc1 = dd1 = -1;
@@ -44,9 +45,11 @@ void decode(char ch, char first, int& coordinate) {
   if (ch >= first && ch < first + 8) coordinate = ch - first;
 }
 
-char char_at(int k) { return static_cast<char>(in_char(static_cast<std::size_t>(k))); }
-bool at(int k, char ch) { return in_at(static_cast<std::size_t>(k), ch); }
-bool exists(int k) { return k >= 0 && in_char(static_cast<std::size_t>(k)) >= 0; }
+// The input accessors at int positions (a negative position lies outside the line).
+int code_at(int k) { return k < 0 ? -1 : in_char(static_cast<std::size_t>(k)); }
+char char_at(int k) { return static_cast<char>(code_at(k)); }
+bool at(int k, char ch) { return code_at(k) == static_cast<unsigned char>(ch); }
+bool exists(int k) { return code_at(k) >= 0; }
 
 bool is_promotion_letter(int ch) { return ch == 'q' || ch == 'b' || ch == 'r' || ch == 'n'; }
 
@@ -153,12 +156,12 @@ void replay_moves() {
     // What follows the move: a blank (another move), the end of the line, or
     // a promotion letter followed by either. Anything else ends the list.
     book = PROMO = 0;
-    const int next = in_char(static_cast<std::size_t>(r + 1));
+    const int next = code_at(r + 1);
     if (next == ' ') {
       book = 1;
     } else if (is_promotion_letter(next)) {
       if (at(r + 2, ' ')) book = PROMO = 1;
-      else if (in_ends_at(static_cast<std::size_t>(r + 2))) PROMO = 1;
+      else if (exists(r + 1) && !exists(r + 2)) PROMO = 1;
     }
     A = char_at(o);
     B = char_at(p);
@@ -199,7 +202,7 @@ bool parse_fen_board(signed char (&board)[64], int& end) {
   for (int rank = 7; rank >= 0; --rank) {
     int file = 0;
     for (;; ++k) {
-      const int ch = in_char(static_cast<std::size_t>(k));
+      const int ch = code_at(k);
       if (ch == (rank > 0 ? '/' : ' ')) break;
       if (ch >= '1' && ch <= '8') {
         const int run = ch - '0';
@@ -231,13 +234,13 @@ bool setup_fen(bool& engine_white) {
   joga_c_fen = 1;
   std::memcpy(tab, board, sizeof tab);
 
-  const int side = in_char(static_cast<std::size_t>(s + 1));
+  const int side = code_at(s + 1);
   if (side == 'w') joga_com_b = 1;
   if (side == 'b') joga_com_b = 0;
 
   int k = s + 3;
-  for (; exists(k) && !at(k, ' '); ++k) grant_castling(in_char(static_cast<std::size_t>(k)));
-  if (at(k, ' ')) grant_en_passant(in_char(static_cast<std::size_t>(k + 1)), in_char(static_cast<std::size_t>(k + 2)), side);
+  for (; exists(k) && !at(k, ' '); ++k) grant_castling(code_at(k));
+  if (at(k, ' ')) grant_en_passant(code_at(k + 1), code_at(k + 2), side);
 
   MOVESfen = 0;
   for (k = s + 1; k <= s + 30; ++k) {
