@@ -53,38 +53,38 @@ std::string join_words(const std::vector<std::string>& words, size_t first) {
 }
 
 void CommandLine::text(const std::string& name, std::string* value, const std::string& help, bool required) {
-  specs_.push_back({name, Kind::Text, value, 0, 0, help, required, false});
+  rules_.push_back({name, Kind::Text, value, 0, 0, help, required, false});
 }
 
 void CommandLine::texts(const std::string& name, std::vector<std::string>* values, const std::string& help) {
-  specs_.push_back({name, Kind::Texts, values, 0, 0, help, false, false});
+  rules_.push_back({name, Kind::Texts, values, 0, 0, help, false, false});
 }
 
 void CommandLine::integer(const std::string& name, long* value, long min, long max, const std::string& help) {
-  specs_.push_back({name, Kind::Integer, value, static_cast<double>(min), static_cast<double>(max), help, false, false});
+  rules_.push_back({name, Kind::Integer, value, static_cast<double>(min), static_cast<double>(max), help, false, false});
 }
 
 void CommandLine::number(const std::string& name, double* value, double min, double max, const std::string& help) {
-  specs_.push_back({name, Kind::Number, value, min, max, help, false, false});
+  rules_.push_back({name, Kind::Number, value, min, max, help, false, false});
 }
 
 void CommandLine::flag(const std::string& name, bool* value, const std::string& help) {
-  specs_.push_back({name, Kind::Flag, value, 0, 0, help, false, false});
+  rules_.push_back({name, Kind::Flag, value, 0, 0, help, false, false});
 }
 
 bool CommandLine::parse(int argc, char** argv, std::string& error) {
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    Spec* spec = nullptr;
-    for (Spec& s : specs_)
-      if (arg == "--" + s.name) spec = &s;
-    if (!spec) {
+    OptionRule* rule = nullptr;
+    for (OptionRule& s : rules_)
+      if (arg == "--" + s.name) rule = &s;
+    if (!rule) {
       error = "unknown option " + arg;
       return false;
     }
-    spec->seen = true;
-    if (spec->kind == Kind::Flag) {
-      *static_cast<bool*>(spec->target) = true;
+    rule->seen = true;
+    if (rule->kind == Kind::Flag) {
+      *static_cast<bool*>(rule->target) = true;
       continue;
     }
     if (i + 1 >= argc) {
@@ -92,26 +92,26 @@ bool CommandLine::parse(int argc, char** argv, std::string& error) {
       return false;
     }
     const std::string value = argv[++i];
-    switch (spec->kind) {
-      case Kind::Text: *static_cast<std::string*>(spec->target) = value; break;
-      case Kind::Texts: static_cast<std::vector<std::string>*>(spec->target)->push_back(value); break;
+    switch (rule->kind) {
+      case Kind::Text: *static_cast<std::string*>(rule->target) = value; break;
+      case Kind::Texts: static_cast<std::vector<std::string>*>(rule->target)->push_back(value); break;
       case Kind::Integer:
       case Kind::Number: {
         char* end = nullptr;
-        const double v = spec->kind == Kind::Integer ? static_cast<double>(std::strtol(value.c_str(), &end, 10))
+        const double v = rule->kind == Kind::Integer ? static_cast<double>(std::strtol(value.c_str(), &end, 10))
                                                      : std::strtod(value.c_str(), &end);
-        if (value.empty() || *end != '\0' || v < spec->min || v > spec->max) {
+        if (value.empty() || *end != '\0' || v < rule->min || v > rule->max) {
           error = arg + ": bad value \"" + value + "\"";
           return false;
         }
-        if (spec->kind == Kind::Integer) *static_cast<long*>(spec->target) = static_cast<long>(v);
-        else *static_cast<double*>(spec->target) = v;
+        if (rule->kind == Kind::Integer) *static_cast<long*>(rule->target) = static_cast<long>(v);
+        else *static_cast<double*>(rule->target) = v;
         break;
       }
       case Kind::Flag: break;
     }
   }
-  for (const Spec& s : specs_) {
+  for (const OptionRule& s : rules_) {
     if (s.required && !s.seen) {
       error = "--" + s.name + " is required";
       return false;
@@ -122,12 +122,12 @@ bool CommandLine::parse(int argc, char** argv, std::string& error) {
 
 std::string CommandLine::usage() const {
   std::string out = "usage: " + program_;
-  for (const Spec& s : specs_) {
+  for (const OptionRule& s : rules_) {
     std::string part = "--" + s.name + (s.kind == Kind::Flag ? "" : " " + std::string(s.kind == Kind::Text || s.kind == Kind::Texts ? "TEXT" : "N"));
     out += s.required ? " " + part : " [" + part + "]" + (s.kind == Kind::Texts ? "..." : "");
   }
   out += "\n";
-  for (const Spec& s : specs_) out += "  --" + s.name + ": " + s.help + "\n";
+  for (const OptionRule& s : rules_) out += "  --" + s.name + ": " + s.help + "\n";
   return out;
 }
 

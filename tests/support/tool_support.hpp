@@ -52,7 +52,7 @@ class CommandLine {
 
  private:
   enum class Kind { Text, Texts, Integer, Number, Flag };
-  struct Spec {
+  struct OptionRule {
     std::string name;
     Kind kind;
     void* target;
@@ -62,7 +62,7 @@ class CommandLine {
     bool seen;
   };
   std::string program_;
-  std::vector<Spec> specs_;
+  std::vector<OptionRule> rules_;
 };
 
 // The shape of one line an engine writes.
