@@ -48,6 +48,13 @@ inline constexpr int code_of(Piece p, bool white) {
   return white ? v : -v;
 }
 
+// The code of the enemy piece of a capture class (1 pawn, 2 bishop, 3 knight,
+// 4 rook, 5 queen) for a mover of the given colour; 0 for the quiet class.
+inline constexpr int victim_code(int victim_class, bool white_mover) {
+  constexpr int codes[6] = {0, kPeao, kBispo, kCavalo, kTorre, kDama};
+  return white_mover ? -codes[victim_class] : codes[victim_class];
+}
+
 // The lines a slider walks, as a range of kLines.
 inline constexpr int first_line(Piece p) { return p == Piece::bishop ? 4 : 0; }
 inline constexpr int end_line(Piece p) { return p == Piece::rook ? 4 : 8; }

@@ -16,11 +16,6 @@ namespace {
 
 using ply1::Slot;
 
-constexpr int victim_code(int victim_class, bool white_mover) {
-  constexpr int codes[6] = {0, kPeao, kBispo, kCavalo, kTorre, kDama};
-  return white_mover ? -codes[victim_class] : codes[victim_class];
-}
-
 // Any enemy piece but the king: what a stored capture may take.
 template <bool WhiteMover>
 bool enemy_not_king(int code) {
@@ -87,7 +82,7 @@ void capture_expander(int file, int rank) {
     if (ply1::is_stored_capture(file, rank, tf, tr)) return false;
     return ply1::move_step<WhiteMover>(file, rank, tf, tr, Slot::capture);
   };
-  constexpr int victim = victim_code(K, WhiteMover);
+  constexpr int victim = walk::victim_code(K, WhiteMover);
   if (walk::captures<P>(WhiteMover, tabd1, file, rank, [](int code) { return code == victim; }, step)) {
     return;
   }

@@ -74,9 +74,9 @@ constexpr ReplyMembers kWhiteReplies = {
 // The replay of the piece now standing on a stored from-square: its code is
 // compared with the mover's codes in kind order; at most one matches.
 void replay_on(const ReplyMembers& m, const Member (&replays)[6], int file, int rank) {
-  for (int k = 0; k < 6; ++k) {
+  for (int kind = 0; kind < 6; ++kind) {
     if (corte_alfa0 != 0) return;
-    if (tabd1[file * 8 + rank] == m.codes[k]) replays[k](file, rank);
+    if (tabd1[file * 8 + rank] == m.codes[kind]) replays[kind](file, rank);
   }
 }
 
@@ -94,15 +94,15 @@ bool scan(int code, Member member) {
 // stored quiet move, quiet moves; nothing more once a member has cut.
 void generate(const ReplyMembers& m) {
   if (aa1 != -1) replay_on(m, m.capture_replay, aa1, bb1);
-  for (int k = 0; k < 5; ++k) {
-    for (int p = 0; p < 6; ++p) {
-      if (!scan(m.codes[p], m.captures[k][p])) return;
+  for (int victim_class = 0; victim_class < 5; ++victim_class) {
+    for (int kind = 0; kind < 6; ++kind) {
+      if (!scan(m.codes[kind], m.captures[victim_class][kind])) return;
     }
   }
   if (corte_alfa0 != 0) return;
   if (aa1v != -1) replay_on(m, m.quiet_replay, aa1v, bb1v);
-  for (int p = 0; p < 6; ++p) {
-    if (!scan(m.codes[p], m.quiet[p])) return;
+  for (int kind = 0; kind < 6; ++kind) {
+    if (!scan(m.codes[kind], m.quiet[kind])) return;
   }
 }
 

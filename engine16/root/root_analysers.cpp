@@ -4,22 +4,12 @@
 // driver's root schedules call.
 #include "root/root_analysers.hpp"
 
-#include "board/board.hpp"
 #include "expanders/piece_walks.hpp"
-#include "plies/ply1.hpp"
 #include "root/root_protocol.hpp"
 
 namespace engine16 {
 
 namespace {
-
-
-// Victim code of a capture class (1 pawn, 2 bishop, 3 knight, 4 rook, 5 queen)
-// for a mover of the given colour; 0 for the quiet class.
-constexpr int victim_code(int victim_class, bool white_mover) {
-  constexpr int codes[6] = {0, kPeao, kBispo, kCavalo, kTorre, kDama};
-  return white_mover ? -codes[victim_class] : codes[victim_class];
-}
 
 // The class-1 king's castlings after its pawn captures: the h-side first, the
 // a-side after a second king's-square test; each only while the king's square
@@ -48,7 +38,7 @@ void root_analyser(int file, int rank) {
   if constexpr (K == 0) {
     walk::quiet_moves<P>(White, tab, file, rank, candidate);
   } else {
-    constexpr int victim = victim_code(K, White);
+    constexpr int victim = walk::victim_code(K, White);
     auto is_victim = [](int code) { return code == victim; };
     if (walk::captures<P>(White, tab, file, rank, is_victim, candidate)) return;
     if constexpr (K == 1 && P == walk::Piece::pawn) {
