@@ -23,10 +23,14 @@ real promovida(char letra) {
 
 }  // namespace
 
-void init_tabuleiro() {
+void limpa_mapas_ataque() {
   for (int i = 0; i <= 8; ++i)
     for (int j = 0; j <= 8; ++j)
       for (Matriz* m : mapas_tab) (*m)[i][j] = 0;
+}
+
+void init_tabuleiro() {
+  limpa_mapas_ataque();
   Matriz& m = tab.matriz;
 
   // Moved flags; none is ever cleared here.

@@ -8,6 +8,9 @@ namespace engine10 {
 // double-step flags), rebuilds every map and ends with X = 1, E = -10.
 void init_tabuleiro();
 
+// Sets the fourteen attack maps and attacker counts of tab to 0.
+void limpa_mapas_ataque();
+
 // King-attraction maps of the side that attacks the king of colour `rei_cor`:
 // finds that king (rpi, rpj for Black, rbi, rbj for White) and rebuilds the five
 // maps toward it (pXr_p .. dXr_p toward the Black king).

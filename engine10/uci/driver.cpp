@@ -46,13 +46,9 @@ void texto(char& ch, int v, char primeiro) {
   if (v >= 1 && v <= 8) ch = static_cast<char>(primeiro + v - 1);
 }
 
-// Clears the maps for a new game: the first search of a game runs on zero
-// attack counts and attraction maps of 1.
+// Clears the trial board's maps and sets the root board's attraction maps to 1
+// for a new game.
 void limpa_novo_jogo() {
-  Matriz* const zero_tab[] = {&tab.peao_p_ataca, &tab.bispo_p_ataca, &tab.cavalo_p_ataca, &tab.torre_p_ataca,
-                              &tab.dama_p_ataca, &tab.rei_p_ataca,   &tab.peao_b_ataca,   &tab.bispo_b_ataca,
-                              &tab.cavalo_b_ataca, &tab.torre_b_ataca, &tab.dama_b_ataca, &tab.rei_b_ataca,
-                              &tab.N_A_p,        &tab.N_A_b};
   Matriz* const um_tab[] = {&tab.pXr_p, &tab.bXr_p, &tab.cXr_p, &tab.tXr_p, &tab.dXr_p,
                             &tab.pXr_b, &tab.bXr_b, &tab.cXr_b, &tab.tXr_b, &tab.dXr_b};
   Matriz* const zero_tab2[] = {&tab2.peao_p_ataca, &tab2.bispo_p_ataca, &tab2.cavalo_p_ataca, &tab2.torre_p_ataca,
@@ -61,7 +57,6 @@ void limpa_novo_jogo() {
                                &tab2.N_A_p,        &tab2.N_A_b,         &tab2.N_A_pv,         &tab2.N_A_bv};
   for (int i = 0; i <= 8; ++i)
     for (int j = 0; j <= 8; ++j) {
-      for (Matriz* m : zero_tab) (*m)[i][j] = 0;
       for (Matriz* m : zero_tab2) (*m)[i][j] = 0;
       for (Matriz* m : um_tab) (*m)[i][j] = 1;
     }
@@ -108,26 +103,50 @@ Fim partida(Cor cor) {
   return Fim::mil_turnos;
 }
 
-Fim partida_brancas() {
-  o = 24, p = 25, q = 26, r = 27;
-  posicao_inicial(tab.matriz);
-  posicao_inicial(tab2.matriz);
-  limpa_novo_jogo();
-  tabelas_posix_inicio(branco);
-  return partida(branco);
+// Takes the move at o..r like the move reader does: a promotion letter after
+// it goes into PRe and is stepped over.
+void le_jogada() {
+  const char letra = em(r + 1);
+  decodifica();
+  if (letra == 'q' || letra == 'r' || letra == 'b' || letra == 'n') {
+    PRe = letra;
+    avanca(6);
+  } else {
+    avanca(5);
+  }
 }
 
-// The line holds White's first move at positions 24..27.
-Fim partida_pretas() {
+// A game from the start position and the moves of the line in `in` (none for
+// "position startpos"). Every whole move of the list is played onto tab in
+// order, so that a GUI may start the engine in the middle of a game; a pawn
+// reaching its last rank without a letter becomes a queen. The engine then
+// plays the side to move: Black after an odd number of moves, White after an
+// even one. Only after this replay is the board prepared as at the start of a
+// game of that colour: tab2 cleared, attraction maps of 1, the colour's own
+// opening positional tables (the other colour keeps the tables of the last
+// replayed move). The root board's attack maps are cleared too when at most
+// one move was played, as a game from the start always had them; a game
+// joined later keeps the maps of its position, since the king's own steps and
+// castling are judged on them alone and cleared maps would let the king walk
+// into check. o..r are left at the first move not yet read.
+Fim inicia_partida() {
   o = 24, p = 25, q = 26, r = 27;
-  decodifica();
-  avanca(5);
   posicao_inicial(tab.matriz);
-  init_tabuleiro();
+  int jogadas = 0;
+  while (jogada_legivel()) {
+    le_jogada();
+    if (PRe == '0') PRe = 'q';
+    init_tabuleiro();
+    ++jogadas;
+  }
+  const Cor cor = jogadas % 2 == 1 ? preto : branco;
   posicao_inicial(tab2.matriz);
+  if (jogadas <= 1) limpa_mapas_ataque();
   limpa_novo_jogo();
-  tabelas_posix_inicio(preto);
-  return partida(preto);
+  tabelas_posix_inicio(cor);
+  const Fim fim = partida(cor);
+  // After its 1000 turns only a game as White goes on with the line in `in`.
+  return fim == Fim::mil_turnos && cor == preto ? Fim::reinicio : fim;
 }
 
 // "position startpos moves" with nothing after it but blanks.
@@ -168,14 +187,7 @@ void convert_a1a2_to_0000() {
     }
     if (!linha_de_jogadas() || !jogada_legivel()) continue;
     leitura = Leitura::jogada;
-    const char letra = em(r + 1);
-    decodifica();
-    if (letra == 'q' || letra == 'r' || letra == 'b' || letra == 'n') {
-      PRe = letra;
-      avanca(6);
-    } else {
-      avanca(5);
-    }
+    le_jogada();
     return;
   }
 }
@@ -195,25 +207,20 @@ int principal() {
       if (in == "isready") escreve("readyok");
       if (in == "quit") return 0;
       if (in == "position startpos") {
-        const Fim fim = partida_brancas();
+        const Fim fim = inicia_partida();
         if (fim == Fim::termina) return 0;
         if (fim == Fim::reinicio) continue;
-        // After 1000 turns the opponent's last position line starts a game as Black.
+        // After 1000 turns the opponent's last position line starts the next game.
       }
     }
     teste4 = false;
     if (!linha_de_jogadas()) continue;
     o = 24, p = 25, q = 26, r = 27;
-    Fim fim;
-    if (jogada_legivel()) {
-      fim = partida_pretas();
-    } else if (sem_jogadas()) {
-      fim = partida_brancas();
-      teste4 = fim == Fim::mil_turnos;
-    } else {
-      continue;
-    }
+    // A list that does not begin with a whole move starts no game, unless it is empty.
+    if (!jogada_legivel() && !sem_jogadas()) continue;
+    const Fim fim = inicia_partida();
     if (fim == Fim::termina) return 0;
+    teste4 = fim == Fim::mil_turnos;
   }
 }
 
