@@ -150,6 +150,7 @@ void positional_tables_white();
 void positional_tables_black();
 void positional_start_values();
 int rand15();  // reproducible 15-bit generator, 0..32767
+extern std::uint32_t rand_next;  // its state; never seeded, so every process draws the same sequence
 // Moves the rook of a castling king (e1 or e8 to file 3 or 7) on board m, when
 // the own rook stands on its corner.
 void move_castling_rook(Mat& m, int xi, int yi, int xf);

@@ -10,8 +10,6 @@ namespace engine117 {
 
 namespace {
 
-std::uint32_t rand_state = 1;
-
 void print(const char* line) { std::cout << line << std::endl; }
 
 void fill(Mat& m, double v) {
@@ -96,9 +94,11 @@ int replay() {
 
 }  // namespace
 
+std::uint32_t rand_next = 1;
+
 int rand15() {
-  rand_state = rand_state * 1103515245u + 12345u;
-  return static_cast<int>((rand_state / 65536u) % 32768u);
+  rand_next = rand_next * 1103515245u + 12345u;
+  return static_cast<int>((rand_next / 65536u) % 32768u);
 }
 
 char ch(std::size_t i) { return i < in.size() ? in[i] : '\0'; }

@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine.hpp"
 
@@ -54,7 +55,7 @@ inline void rebuild() {
 
 // Sets the game state to a fresh game whose board holds only the pieces
 // given as "Ke1", "qd8", ..., then rebuilds its maps.
-inline void place(std::initializer_list<const char*> pieces) {
+inline void place(const std::vector<const char*>& pieces) {
   reset_game();
   for (int f = 1; f <= 8; ++f)
     for (int rk = 1; rk <= 8; ++rk) tab.matriz[f][rk] = livre;
