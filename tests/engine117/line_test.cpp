@@ -2,7 +2,6 @@
 // from real positions.
 #include <cmath>
 #include <iostream>
-#include <regex>
 #include <sstream>
 
 #include "position_fixture.hpp"
@@ -28,6 +27,33 @@ std::uint32_t state_drawing(int r) {
   for (int i = 0; i < 5; ++i) inverse *= 2u - 1103515245u * inverse;
   const std::uint32_t next = static_cast<std::uint32_t>(r) << 16;
   return (next - 12345u) * inverse;
+}
+
+bool is_move(const std::string& g) {
+  return g.size() == 4 && g[0] >= 'a' && g[0] <= 'h' && g[1] >= '1' && g[1] <= '8' && g[2] >= 'a' && g[2] <= 'h' &&
+         g[3] >= '1' && g[3] <= '8';
+}
+
+// A look-ahead info line of the given depth whose pv holds the candidate e2e4,
+// `filled` replies and blank groups up to eighteen reply slots.
+::testing::AssertionResult look_ahead_line(const std::string& line, int depth, int filled) {
+  std::istringstream words(line);
+  std::string info, score, cp, depth_word, nodes_word, pv;
+  long long value = 0, depth_value = 0, node_count = 0;
+  words >> info >> score >> cp >> value >> depth_word >> depth_value >> nodes_word >> node_count >> pv;
+  if (info != "info" || score != "score" || cp != "cp" || depth_word != "depth" || nodes_word != "nodes" ||
+      pv != "pv" || depth_value != depth || node_count <= 0)
+    return ::testing::AssertionFailure() << "bad fields: " << line;
+  const std::size_t at = line.find(" pv ") + 4;
+  const std::string groups = line.substr(at);
+  if (groups.size() != 4 + 18 * 5) return ::testing::AssertionFailure() << "not 19 groups: " << line;
+  if (groups.substr(0, 4) != "e2e4") return ::testing::AssertionFailure() << "candidate: " << line;
+  for (int k = 1; k <= 18; ++k) {
+    const std::string g = groups.substr(4 + (k - 1) * 5, 5);
+    const bool ok = g[0] == ' ' && (k <= filled ? is_move(g.substr(1)) : g == "     ");
+    if (!ok) return ::testing::AssertionFailure() << "group " << k << ": " << line;
+  }
+  return ::testing::AssertionSuccess();
 }
 
 TEST_F(Engine117, GeneratorIsFixedAndFifteenBits) {
@@ -166,15 +192,8 @@ TEST_F(Engine117, FullLinesPrintOneInfoLinePerPair) {
   struct Case {
     bool normal;
     int depth;
-    int lines;
-    const char* first;  // pattern of the first info line
   };
-  const Case cases[] = {
-      {true, 1, 1, "info score cp -?\\d+ depth 3 nodes \\d+ pv e2e4 [a-h][1-8][a-h][1-8] [a-h][1-8][a-h][1-8]( {5}){16}"},
-      {false, 1, 1, "info score cp -?\\d+ depth 2 nodes \\d+ pv e2e4 [a-h][1-8][a-h][1-8]( {5}){17}"},
-      {true, 2, 2, "info score cp -?\\d+ depth 3 nodes \\d+ pv e2e4 [a-h][1-8][a-h][1-8] [a-h][1-8][a-h][1-8]( {5}){16}"},
-      {false, 2, 2, "info score cp -?\\d+ depth 2 nodes \\d+ pv e2e4 [a-h][1-8][a-h][1-8]( {5}){17}"},
-  };
+  const Case cases[] = {{true, 1}, {false, 1}, {true, 2}, {false, 2}};
   for (const Case& k : cases) {
     DEEPnormal = k.normal;
     DEEPpositive = !k.normal;
@@ -191,12 +210,13 @@ TEST_F(Engine117, FullLinesPrintOneInfoLinePerPair) {
     std::string line;
     std::vector<std::string> all;
     while (std::getline(lines, line)) all.push_back(line);
-    ASSERT_EQ(static_cast<int>(all.size()), k.lines);
-    EXPECT_TRUE(std::regex_match(all[0], std::regex(k.first))) << all[0];
-    if (k.lines == 2) {
-      const std::string second = k.normal ? "info score cp -?\\d+ depth 5 nodes \\d+ pv e2e4( [a-h][1-8][a-h][1-8]){4}( {5}){14}"
-                                          : "info score cp -?\\d+ depth 4 nodes \\d+ pv e2e4( [a-h][1-8][a-h][1-8]){3}( {5}){15}";
-      EXPECT_TRUE(std::regex_match(all[1], std::regex(second))) << all[1];
+    ASSERT_EQ(static_cast<int>(all.size()), k.depth);
+    // Normal style: the candidate counts in the depth and both sides reply in
+    // every pair; positive style: pair 1 is the candidate and one reply.
+    for (int pair = 1; pair <= k.depth; ++pair) {
+      const int depth = k.normal ? 2 * pair + 1 : 2 * pair;
+      const int filled = k.normal ? 2 * pair : 2 * pair - 1;
+      EXPECT_TRUE(look_ahead_line(all[pair - 1], depth, filled));
     }
     EXPECT_EQ(nd, k.depth + 1);
     EXPECT_GT(nodes, 0);
