@@ -154,6 +154,9 @@ extern std::uint32_t rand_next;  // its state; never seeded, so every process dr
 // Moves the rook of a castling king (e1 or e8 to file 3 or 7) on board m, when
 // the own rook stands on its corner.
 void move_castling_rook(Mat& m, int xi, int yi, int xf);
+// Plays the move as an en-passant capture on board m when a two-step flag
+// allows it (the flag is consumed when asked); returns whether it did.
+bool play_en_passant(Mat& m, int xi, int yi, int xf, int yf, bool consume_flag);
 
 // ---- 21: trial board ----------------------------------------------------------
 void init_tabuleiro2(int xi, int yi, int xf, int yf);

@@ -23,63 +23,38 @@ void analise_rei_p_deep(int xd, int yd) { gen::king<Black, false>(xd, yd); }
 
 namespace {
 
-// Everything a line changes and puts back.
+// Everything a line changes and puts back besides the game board.
 struct SavedRoot {
-  bool R_b_jm, R_p_jm, T_b_a_jm, T_b_h_jm, T_p_a_jm, T_p_h_jm;
-  bool pbx[9], ppx[9];
-  bool pp;
-  double E, EP;
-  bool X, joga_com_b;
-  int aa, bb, cc, dd;
+  bool moved[6], pawn_white[9], pawn_black[9], en_passant, none_stored, white_moves;
+  double best, score;
+  int move[4];
+
+  // Calls f(live, saved) for every value kept here.
+  template <class F>
+  void pair_up(F f) {
+    bool* flags[6] = {&R_b_jm, &R_p_jm, &T_b_a_jm, &T_b_h_jm, &T_p_a_jm, &T_p_h_jm};
+    for (int k = 0; k < 6; ++k) f(*flags[k], moved[k]);
+    for (int k = 0; k <= 8; ++k) {
+      f(pbx[k], pawn_white[k]);
+      f(ppx[k], pawn_black[k]);
+    }
+    f(pp, en_passant);
+    f(X, none_stored);
+    f(joga_com_b, white_moves);
+    f(E, best);
+    f(EP, score);
+    int* coordinates[4] = {&a, &b, &c, &d};
+    for (int k = 0; k < 4; ++k) f(*coordinates[k], move[k]);
+  }
+  void save() {
+    tabd = tab;
+    pair_up([](auto& live, auto& kept) { kept = live; });
+  }
+  void restore() {
+    tab = tabd;
+    pair_up([](auto& live, auto& kept) { live = kept; });
+  }
 };
-
-SavedRoot save_root() {
-  tabd = tab;
-  SavedRoot s{};
-  s.R_b_jm = R_b_jm;
-  s.R_p_jm = R_p_jm;
-  s.T_b_a_jm = T_b_a_jm;
-  s.T_b_h_jm = T_b_h_jm;
-  s.T_p_a_jm = T_p_a_jm;
-  s.T_p_h_jm = T_p_h_jm;
-  for (int k = 0; k <= 8; ++k) {
-    s.pbx[k] = pbx[k];
-    s.ppx[k] = ppx[k];
-  }
-  s.pp = pp;
-  s.E = E;
-  s.EP = EP;
-  s.X = X;
-  s.joga_com_b = joga_com_b;
-  s.aa = a;
-  s.bb = b;
-  s.cc = c;
-  s.dd = d;
-  return s;
-}
-
-void restore_root(const SavedRoot& s) {
-  tab = tabd;
-  R_b_jm = s.R_b_jm;
-  R_p_jm = s.R_p_jm;
-  T_b_a_jm = s.T_b_a_jm;
-  T_b_h_jm = s.T_b_h_jm;
-  T_p_a_jm = s.T_p_a_jm;
-  T_p_h_jm = s.T_p_h_jm;
-  for (int k = 0; k <= 8; ++k) {
-    pbx[k] = s.pbx[k];
-    ppx[k] = s.ppx[k];
-  }
-  pp = s.pp;
-  E = s.E;
-  EP = s.EP;
-  X = s.X;
-  joga_com_b = s.joga_com_b;
-  a = s.aa;
-  b = s.bb;
-  c = s.cc;
-  d = s.dd;
-}
 
 // Reply search of colour S on the game board; true when S has a reply.
 template <int S>
@@ -90,7 +65,7 @@ bool sweep() {
 }
 
 // The running values of one line. The tallies add each board's non-king
-// material; a reply's value is its search score weighted by the tallies.
+// material; a move's value is its score weighted by the tallies.
 struct LineScore {
   double materialbd = 1.0, materialpd = 1.0;
   double E_Db = 1.0, E_Dp = 1.0, Eb = 1.0, Ep = 1.0;
@@ -103,9 +78,9 @@ struct LineScore {
       for (int rk = 1; rk <= 8; ++rk)
         if (is_man<White>(tab.matriz[f][rk])) materialbd = materialbd + tab.matriz[f][rk];
   }
-  void weigh(int side) {
-    if (side > 0) Eb = ((materialbd + 1.0) / (materialpd + 1.0)) * E_Db;
-    else Ep = ((materialpd + 1.0) / (materialbd + 1.0)) * E_Dp;
+  void weigh(int side, double score) {
+    if (side > 0) Eb = ((materialbd + 1.0) / (materialpd + 1.0)) * score;
+    else Ep = ((materialpd + 1.0) / (materialbd + 1.0)) * score;
   }
   void update(int own) { own > 0 ? deep_pair_update(Eb, Ep) : deep_pair_update(Ep, Eb); }
 };
@@ -113,10 +88,21 @@ struct LineScore {
 inline char file_char(int f) { return static_cast<char>('a' + f - 1); }
 inline char rank_char(int rk) { return static_cast<char>('0' + rk); }
 
-// Takes the reply that the sweep of `side` found: its score, its slot of the
-// line record, the move on the game board, the tally and its weighted value.
-void take_reply(LineScore& ls, int side) {
-  (side > 0 ? ls.E_Db : ls.E_Dp) = E;
+// One turn of `side` in a line of the candidate's colour S: its reply search,
+// and either the reply taken (its score, its slot of the line record, the move
+// on the game board, the tally and its value) or, without a reply, the flags
+// of that side. `first_pair` is the pair of the side's first turn in the line.
+template <int S>
+bool turn(LineScore& ls, int side, int first_pair, bool& none_in_pair) {
+  if (!(side > 0 ? sweep<White>() : sweep<Black>())) {
+    const bool own = side == S;
+    if (nd == first_pair) (own ? XEQUEMATEe1 : XEQUEMATEs1) = true;
+    if (nd == first_pair + 1) (own ? XEQUEMATEe2 : XEQUEMATEs2) = true;
+    none_in_pair = true;
+    return false;
+  }
+  const double score = E;
+  (side > 0 ? ls.E_Db : ls.E_Dp) = score;
   if (nd >= 1 && nd <= 9) {
     char* slot[4] = {side > 0 ? &Ab[nd] : &Ap[nd], side > 0 ? &Bb[nd] : &Bp[nd], side > 0 ? &Cb[nd] : &Cp[nd],
                      side > 0 ? &Db[nd] : &Dp[nd]};
@@ -127,7 +113,8 @@ void take_reply(LineScore& ls, int side) {
   }
   init_tabuleiro();
   ls.tally();
-  ls.weigh(side);
+  ls.weigh(side, score);
+  return true;
 }
 
 template <int S>
@@ -145,65 +132,36 @@ void deep_line(int xpi, int ypi, int xpf, int ypf) {
     C1 = file_char(xpf);
     D1 = rank_char(ypf);
     XEQUEMATEs1 = XEQUEMATEe1 = XEQUEMATEs2 = XEQUEMATEe2 = false;
-    const SavedRoot saved = save_root();
+    SavedRoot saved;
+    saved.save();
     for (int k = 0; k <= 9; ++k) Ap[k] = Bp[k] = Cp[k] = Dp[k] = Ab[k] = Bb[k] = Cb[k] = Db[k] = ' ';
     a = xpi;
     b = ypi;
     c = xpf;
     d = ypf;
-    if (normal) {
-      init_tabuleiro();
-      for (nd = 1; nd < deep + 1; ++nd) {
-        XEQUEMATEsm = XEQUEMATEem = false;
-        if (!sweep<O>()) {
-          if (nd == 1) XEQUEMATEs1 = true;
-          if (nd == 2) XEQUEMATEs2 = true;
-          XEQUEMATEsm = true;
-          break;
-        }
-        take_reply(ls, O);
-        if (!sweep<S>()) {
-          if (nd == 1) XEQUEMATEe1 = true;
-          if (nd == 2) XEQUEMATEe2 = true;
-          XEQUEMATEem = true;
-          break;
-        }
-        take_reply(ls, S);
-        ls.update(S);
-        if constexpr (S > 0) info_b_deep();
-        else info_p_deep();
-      }
-    } else {
-      for (nd = 1; nd < deep + 1; ++nd) {
-        XEQUEMATEsm = XEQUEMATEem = false;
+    // Normal style: every pair is the opponent's reply and the own side's
+    // answer. Positive style: pair 1 is the candidate itself and the
+    // opponent's reply, every later pair the own side's move and the reply.
+    if (normal) init_tabuleiro();
+    for (nd = 1; nd < deep + 1; ++nd) {
+      XEQUEMATEsm = XEQUEMATEem = false;
+      if (normal) {
+        if (!turn<S>(ls, O, 1, XEQUEMATEsm) || !turn<S>(ls, S, 1, XEQUEMATEem)) break;
+      } else {
         if (nd == 1) {
-          // The candidate stands in for the own side's move of pair 1.
           ls.tally();
-          (S > 0 ? ls.Eb : ls.Ep) =
-              S > 0 ? ((ls.materialbd + 1.0) / (ls.materialpd + 1.0)) * EP : ((ls.materialpd + 1.0) / (ls.materialbd + 1.0)) * EP;
+          ls.weigh(S, EP);
           init_tabuleiro();
-        } else {
-          if (!sweep<S>()) {
-            if (nd == 2) XEQUEMATEe1 = true;
-            if (nd == 3) XEQUEMATEe2 = true;
-            XEQUEMATEem = true;
-            break;
-          }
-          take_reply(ls, S);
-        }
-        if (!sweep<O>()) {
-          if (nd == 1) XEQUEMATEs1 = true;
-          if (nd == 2) XEQUEMATEs2 = true;
-          XEQUEMATEsm = true;
+        } else if (!turn<S>(ls, S, 2, XEQUEMATEem)) {
           break;
         }
-        take_reply(ls, O);
-        ls.update(S);
-        if constexpr (S > 0) info_b_deep_positive();
-        else info_p_deep_positive();
+        if (!turn<S>(ls, O, 1, XEQUEMATEsm)) break;
       }
+      ls.update(S);
+      if constexpr (S > 0) normal ? info_b_deep() : info_b_deep_positive();
+      else normal ? info_p_deep() : info_p_deep_positive();
     }
-    restore_root(saved);
+    saved.restore();
     deep_rescale(XEQUEMATEsm, XEQUEMATEem);
   }
   deeppromo = false;

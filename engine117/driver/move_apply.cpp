@@ -278,6 +278,28 @@ void move_castling_rook(Mat& m, int xi, int yi, int xf) {
   castling_rook<Black>(m, xi, yi, xf);
 }
 
+bool play_en_passant(Mat& m, int xi, int yi, int xf, int yf, bool consume_flag) {
+  for (int k = 1; k <= 8; ++k) {
+    if (m[xi][yi] == -peao && xf == k && yf == 3 && pbx[k]) {
+      m[xi][yi] = livre;
+      m[k][4] = livre;
+      m[k][3] = -peao;
+      if (consume_flag) pbx[k] = false;
+      return true;
+    }
+  }
+  for (int k = 1; k <= 8; ++k) {
+    if (m[xi][yi] == peao && xf == k && yf == 6 && ppx[k]) {
+      m[xi][yi] = livre;
+      m[k][5] = livre;
+      m[k][6] = peao;
+      if (consume_flag) ppx[k] = false;
+      return true;
+    }
+  }
+  return false;
+}
+
 void init_tabuleiro() {
   clear_attack_maps(tab);
   Mat& m = tab.matriz;
@@ -289,24 +311,7 @@ void init_tabuleiro() {
   if (moving == -torre && a == 1) T_p_a_jm = true;
   if (moving == -torre && a == 8) T_p_h_jm = true;
   move_castling_rook(m, a, b, c);
-  for (int k = 1; k <= 8; ++k) {
-    if (m[a][b] == -peao && c == k && d == 3 && pbx[k]) {
-      m[a][b] = livre;
-      m[k][4] = livre;
-      m[k][3] = -peao;
-      pp = true;
-      pbx[k] = false;
-    }
-  }
-  for (int k = 1; k <= 8; ++k) {
-    if (m[a][b] == peao && c == k && d == 6 && ppx[k]) {
-      m[a][b] = livre;
-      m[k][5] = livre;
-      m[k][6] = peao;
-      pp = true;
-      ppx[k] = false;
-    }
-  }
+  pp = play_en_passant(m, a, b, c, d, true);
   for (int k = 1; k <= 8; ++k) pbx[k] = ppx[k] = false;
   if (m[a][b] == peao && b == 2 && d == 4) pbx[a] = true;
   if (m[a][b] == -peao && b == 7 && d == 5) ppx[a] = true;

@@ -75,6 +75,25 @@ void frame_tests(double t0, int xi, int yi, int xf, int yf) {
   if (pe == 1.0 && t0 == livre) t_peao<S>(xi, yi, xf, yf);
 }
 
+// Plays the candidate on the trial board and tests it for legality; a legal
+// candidate of a root search may be the fallback answer.
+template <int S, bool Root>
+bool legal(int x, int y, int xf, int yf, bool promotion) {
+  init_tabuleiro2(x, y, xf, yf);
+  check<S>();
+  if (Y) return false;
+  if constexpr (Root) note_first_legal(x, y, xf, yf, promotion);
+  return true;
+}
+
+// A legal candidate that is scored: the factors start at 1 and it is counted.
+inline void start_scoring() {
+  pe = 1.0;
+  per = 1.0;
+  pel = 1.0;
+  ++nodes;
+}
+
 inline double repetition_score(double kind) {
   return kind == dama ? 1e-11 : kind == torre ? 1e-14 : 1e-16;
 }
@@ -85,22 +104,17 @@ template <int S, bool Root>
 void piece_candidate(double kind, int x, int y, int xf, int yf) {
   constexpr int O = -S;
   const double t0 = tab.matriz[xf][yf];
-  init_tabuleiro2(x, y, xf, yf);
-  check<S>();
-  if constexpr (Root) verifica_empate();
-  if (Y) return;
+  if (!legal<S, Root>(x, y, xf, yf, false)) return;
   if constexpr (Root) {
-    note_first_legal(x, y, xf, yf, false);
+    // A move that repeats a position gets a small fixed score and no tests.
+    verifica_empate();
     if (pempate) {
       EP = repetition_score(kind);
       record(x, y, xf, yf);
       return;
     }
   }
-  pe = 1.0;
-  per = 1.0;
-  pel = 1.0;
-  ++nodes;
+  start_scoring();
   frame_tests<S>(t0, x, y, xf, yf);
   strategy<S>(x, y, xf, yf);
   const double m = tab.matriz[x][y];
@@ -165,14 +179,8 @@ void pawn_candidate(PawnMove kind, const Mat& s, int x, int y, int xf, int yf) {
   constexpr int O = -S;
   const double t0 = tab.matriz[xf][yf];
   const bool promotion = y == (S > 0 ? 7 : 2);
-  init_tabuleiro2(x, y, xf, yf);
-  check<S>();
-  if (Y) return;
-  if constexpr (Root) note_first_legal(x, y, xf, yf, promotion);
-  pe = 1.0;
-  per = 1.0;
-  pel = 1.0;
-  ++nodes;
+  if (!legal<S, Root>(x, y, xf, yf, promotion)) return;
+  start_scoring();
   if (kind == PawnMove::Step && promotion) {
     t_defesa<S>(x, y, xf, yf);
     t_fugido<S>(x, y, xf, yf);
@@ -236,14 +244,8 @@ template <int S, bool Root>
 void king_step(bool capture_pass, int x, int y, int xf, int yf) {
   constexpr int O = -S;
   const double t0 = tab.matriz[xf][yf];
-  init_tabuleiro2(x, y, xf, yf);
-  check<S>();
-  if (Y) return;
-  if constexpr (Root) note_first_legal(x, y, xf, yf, false);
-  pe = 1.0;
-  per = 1.0;
-  pel = 1.0;
-  ++nodes;
+  if (!legal<S, Root>(x, y, xf, yf, false)) return;
+  start_scoring();
   frame_tests<S>(t0, x, y, xf, yf);
   P = ((N_A<S>(tab)[xf][yf] + 1.0) * t0 * t0) / static_cast<double>(50 * yf);
   if (capture_pass) {
@@ -267,10 +269,7 @@ void king_step(bool capture_pass, int x, int y, int xf, int yf) {
 template <int S, bool Root>
 void try_castling(int xf) {
   const int rank = S > 0 ? 1 : 8;
-  init_tabuleiro2(5, rank, xf, rank);
-  check<S>();
-  if (Y) return;
-  if constexpr (Root) note_first_legal(5, rank, xf, rank, false);
+  if (!legal<S, Root>(5, rank, xf, rank, false)) return;
   pe = 1.0;
   per = 1.0;
   ++nodes;

@@ -20,23 +20,7 @@ void init_tabuleiro2(int xi, int yi, int xf, int yf) {
   }
   Mat& m = tab2.matriz;
   move_castling_rook(m, xi, yi, xf);
-  bool en_passant = false;
-  for (int x = 1; x <= 8; ++x) {
-    if (m[xi][yi] == -peao && xf == x && yf == 3 && pbx[x]) {
-      m[xi][yi] = livre;
-      m[x][4] = livre;
-      m[x][3] = -peao;
-      en_passant = true;
-    }
-  }
-  for (int x = 1; x <= 8; ++x) {
-    if (m[xi][yi] == peao && xf == x && yf == 6 && ppx[x]) {
-      m[xi][yi] = livre;
-      m[x][5] = livre;
-      m[x][6] = peao;
-      en_passant = true;
-    }
-  }
+  const bool en_passant = play_en_passant(m, xi, yi, xf, yf, false);
   if (!en_passant) {
     m[xf][yf] = m[xi][yi];
     m[xi][yi] = livre;

@@ -11,17 +11,6 @@
 namespace engine117_test {
 namespace {
 
-class CaptureOutput {
- public:
-  CaptureOutput() : old_(std::cout.rdbuf(buffer_.rdbuf())) {}
-  ~CaptureOutput() { std::cout.rdbuf(old_); }
-  std::string text() const { return buffer_.str(); }
-
- private:
-  std::ostringstream buffer_;
-  std::streambuf* old_;
-};
-
 void option(const std::string& line) {
   in = line;
   decode_option();

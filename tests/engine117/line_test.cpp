@@ -9,18 +9,6 @@
 namespace engine117_test {
 namespace {
 
-// Captures what the engine prints while alive.
-class CaptureOutput {
- public:
-  CaptureOutput() : old_(std::cout.rdbuf(buffer_.rdbuf())) {}
-  ~CaptureOutput() { std::cout.rdbuf(old_); }
-  std::string text() const { return buffer_.str(); }
-
- private:
-  std::ostringstream buffer_;
-  std::streambuf* old_;
-};
-
 // State of the generator whose next draw is r.
 std::uint32_t state_drawing(int r) {
   std::uint32_t inverse = 1103515245u;  // Newton's iteration for the inverse modulo 2^32

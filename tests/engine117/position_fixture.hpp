@@ -6,6 +6,8 @@
 
 #include <cstring>
 #include <initializer_list>
+#include <iostream>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -89,6 +91,18 @@ inline void all_options_default() {
   factor = 1.0;
   randf = false;
 }
+
+// Captures what the engine prints while alive.
+class CaptureOutput {
+ public:
+  CaptureOutput() : old_(std::cout.rdbuf(buffer_.rdbuf())) {}
+  ~CaptureOutput() { std::cout.rdbuf(old_); }
+  std::string text() const { return buffer_.str(); }
+
+ private:
+  std::ostringstream buffer_;
+  std::streambuf* old_;
+};
 
 // Every test starts from the default options and a fresh game.
 class Engine117 : public ::testing::Test {
