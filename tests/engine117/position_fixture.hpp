@@ -92,6 +92,15 @@ inline void all_options_default() {
   randf = false;
 }
 
+// One case of a table: a position, the candidate played in it and the value
+// a test leaves.
+struct MoveCase {
+  const char* name;
+  std::vector<const char*> pieces;
+  const char* move;
+  double expected;
+};
+
 // Captures what the engine prints while alive.
 class CaptureOutput {
  public:

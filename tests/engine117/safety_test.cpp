@@ -19,13 +19,7 @@ void queen_test(const char* move) {
 }
 
 TEST_F(Engine117, QueenSafetyLadder) {
-  struct Case {
-    const char* name;
-    std::vector<const char*> pieces;
-    const char* move;
-    double expected;
-  };
-  const std::vector<Case> cases = {
+  const std::vector<MoveCase> cases = {
       {"no queen: no factor", {"Ke1", "ke8", "Ra1"}, "e1f1", 1.0},
       {"standing queen attacked by a pawn", {"Ke1", "ke8", "Qd4", "pe5", "Rd1"}, "e1f1", 1e-20},
       {"queen took a knight, attacked by a pawn", {"Ke1", "ke8", "Qd1", "nd4", "pe5"}, "d1d4", 1e-19},
@@ -37,7 +31,7 @@ TEST_F(Engine117, QueenSafetyLadder) {
       {"queen took a rook: a second queen defends too", {"Ke4", "Qa5", "rd5", "bf7", "rd8", "Qd1", "kh8"}, "a5d5", 1.0},
       {"queen took the queen: not examined", {"Ke1", "Qd1", "qd7", "nb8", "kh8"}, "d1d7", 1.0},
   };
-  for (const Case& k : cases) {
+  for (const MoveCase& k : cases) {
     place(k.pieces);
     trial(k.move);
     queen_test(k.move);
@@ -109,13 +103,7 @@ TEST_F(Engine117, CheckTestCountsHeldBackAttackers) {
 }
 
 TEST_F(Engine117, KingDefenceFactor) {
-  struct Case {
-    const char* name;
-    std::vector<const char*> pieces;
-    const char* move;
-    double expected;
-  };
-  const std::vector<Case> cases = {
+  const std::vector<MoveCase> cases = {
       {"knight can check from an uncovered square", {"Ke1", "ne5", "ke8", "Ph2"}, "h2h3", 0.1},
       {"two attackers of a neighbour", {"Ke1", "rd8", "bf4", "kh8", "Ph2"}, "h2h3", 1e-4},
       {"queen among the attackers, diagonal neighbour", {"Ke1", "rd8", "qf4", "kh8", "Ph2"}, "h2h3", 1e-6},
@@ -125,7 +113,7 @@ TEST_F(Engine117, KingDefenceFactor) {
       {"a king in the corner", {"Ka1", "kh8", "Ph2"}, "h2h3", 1.0},
       {"no king", {"kh8", "Ph2"}, "h2h3", 1.0},
   };
-  for (const Case& k : cases) {
+  for (const MoveCase& k : cases) {
     place(k.pieces);
     trial(k.move);
     verifica_defesa_rei_b(0, 0, 0, 0);
@@ -139,22 +127,17 @@ TEST_F(Engine117, KingDefenceFactor) {
 }
 
 TEST_F(Engine117, PassedPawnFactor) {
-  struct Case {
-    const char* name;
-    std::vector<const char*> pieces;
-    double expected;
+  const std::vector<MoveCase> cases = {
+      {"pawn on the second rank, free square ahead", {"Ke8", "kh8", "pa2", "Ph3"}, "h3h4", 1e-8},
+      {"pawn on the third rank before a Black piece", {"Ke8", "kh8", "pc3", "nc2", "Ph3"}, "h3h4", 1e-4},
+      {"a White piece stops it", {"Ke8", "kh8", "pc3", "Nc2", "Ph3"}, "h3h4", 1.0},
+      {"both ranks: the smaller value", {"Ke8", "kh8", "pc3", "pa2", "Ph3"}, "h3h4", 1e-8},
+      {"White covers the square more often", {"Ke8", "kh8", "pa2", "Rb1", "Ph3"}, "h3h4", 1.0},
+      {"ranks 4 to 7 are never examined", {"Ke8", "kh8", "pc4", "Ph3"}, "h3h4", 1.0},
   };
-  const std::vector<Case> cases = {
-      {"pawn on the second rank, free square ahead", {"Ke8", "kh8", "pa2", "Ph3"}, 1e-8},
-      {"pawn on the third rank before a Black piece", {"Ke8", "kh8", "pc3", "nc2", "Ph3"}, 1e-4},
-      {"a White piece stops it", {"Ke8", "kh8", "pc3", "Nc2", "Ph3"}, 1.0},
-      {"both ranks: the smaller value", {"Ke8", "kh8", "pc3", "pa2", "Ph3"}, 1e-8},
-      {"White covers the square more often", {"Ke8", "kh8", "pa2", "Rb1", "Ph3"}, 1.0},
-      {"ranks 4 to 7 are never examined", {"Ke8", "kh8", "pc4", "Ph3"}, 1.0},
-  };
-  for (const Case& k : cases) {
+  for (const MoveCase& k : cases) {
     place(k.pieces);
-    trial("h3h4");
+    trial(k.move);
     verifica_peao_fugido_b(0, 0, 0, 0);
     EXPECT_EQ(pel, k.expected) << k.name;
   }

@@ -61,33 +61,21 @@ TEST_F(Engine117, StrategyTermClosingRules) {
 }
 
 TEST_F(Engine117, CaptureTerm) {
-  struct Case {
-    const char* name;
-    std::vector<const char*> pieces;
-    const char* move;
-    double expected;
-  };
-  const std::vector<Case> cases = {
+  const std::vector<MoveCase> cases = {
       {"pawn takes pawn, equal counts", {"Ka1", "kh8", "Pe4", "pd5", "pc6"}, "e4d5", 1.0},
       {"pawn takes pawn with the majority", {"Ka1", "kh8", "Pe4", "pd5", "pc6", "Nc3"}, "e4d5", 100000001.0},
       {"bishop takes a pawn that a pawn protects", {"Kh1", "kh8", "Bb5", "pc6", "pd7", "qd8", "Na5"}, "b5c6", 1.0},
       {"queen takes a rook that a knight protects", {"Ka1", "kh8", "Qd1", "rd5", "nf6"}, "d1d5", 1.0},
       {"rook takes the queen, whatever the counts", {"Kh1", "kb7", "Ra1", "qa8"}, "a1a8", 1e16},
   };
-  for (const Case& k : cases) {
+  for (const MoveCase& k : cases) {
     strategy_of(k.pieces, k.move);
     EXPECT_EQ(est, k.expected) << k.name;
   }
 }
 
 TEST_F(Engine117, ThreatTerms) {
-  struct Case {
-    const char* name;
-    std::vector<const char*> pieces;
-    const char* move;
-    double expected;
-  };
-  const std::vector<Case> cases = {
+  const std::vector<MoveCase> cases = {
       {"knight attacks the king and a rook", {"Ka1", "Nd5", "ke8", "rg8"}, "d5f6", 1002501.0},
       {"bishop: a rook and the king behind it", {"Ka1", "Bc1", "re5", "kh8"}, "c1b2", 1002501.0},
       {"bishop: own knight lowers the queen's weight", {"Ka1", "Bc1", "Nd4", "qf6", "kh1"}, "c1b2", 1001.0},
@@ -98,7 +86,7 @@ TEST_F(Engine117, ThreatTerms) {
        {"Ka1", "kh8", "Pe4", "pd5", "pc6", "re6"}, "e4d5", 250001.0},
       {"threats of every piece, not only the moved one", {"Kh1", "kh8", "Ra1", "qa8", "Pb2"}, "b2b3", 10001.0},
   };
-  for (const Case& k : cases) {
+  for (const MoveCase& k : cases) {
     strategy_of(k.pieces, k.move);
     EXPECT_EQ(est, k.expected) << k.name;
   }
