@@ -86,6 +86,23 @@ TEST_F(Engine117, KingCaptureAndStepScores) {
   EXPECT_EQ(E, 18.0 * 18.0 * 18.0 * 18.0 + 17);
 }
 
+TEST_F(Engine117, KingCaptureDivisorIsTheRankCountedFromWhite) {
+  PERn = true;
+  PERc = false;
+  // A Black king taking on rank 1 divides by 50: P = 2 × 2500 / 50 = 100.
+  search_start({"ke2", "Re1", "Ka8"}, false);
+  analise_rei_p(5, 2);
+  EXPECT_EQ(stored(), "e2e1");
+  EXPECT_EQ(E, 1e20);
+  // A White king taking on rank 8 divides by 400: P = 2 × 2500 / 400 = 12.5.
+  search_start({"Ke7", "re8", "ka1"});
+  analise_rei_b(5, 7);
+  EXPECT_EQ(stored(), "e7e8");
+  double pp = 12.5;
+  for (int i = 1; i < 10; ++i) pp *= 12.5;
+  EXPECT_EQ(E, pp + 17);
+}
+
 TEST_F(Engine117, CastlingReplacesAStoredQuietMove) {
   search_start({"Ke1", "Rh1", "Ra1", "ke8", "Pa2"});
   analise_peao_b(1, 2);
