@@ -19,37 +19,50 @@ double seconds_since(Clock::time_point t0) {
   return std::chrono::duration<double>(Clock::now() - t0).count();
 }
 
-// Starts argv with three pipes; returns the pid or -1.
+int wait_ms(double seconds) { return seconds <= 0 ? 0 : static_cast<int>(seconds * 1000) + 1; }
+
+// Starts argv with pipes on its standard input and output (and standard
+// error when err_fd is given); returns the pid or -1. The parent's ends are
+// close-on-exec, so a second child never holds the first one's pipes open.
 pid_t spawn(const std::vector<std::string>& argv, int* in_fd, int* out_fd, int* err_fd) {
-  int in_pipe[2], out_pipe[2], err_pipe[2] = {-1, -1};
-  if (pipe(in_pipe) != 0) return -1;
-  if (pipe(out_pipe) != 0) return -1;
-  if (err_fd && pipe(err_pipe) != 0) return -1;
+  int fds[6] = {-1, -1, -1, -1, -1, -1};
+  auto close_all = [&fds]() {
+    for (int& fd : fds)
+      if (fd >= 0) close(fd);
+  };
+  if (argv.empty() || pipe2(fds, O_CLOEXEC) != 0 || pipe2(fds + 2, O_CLOEXEC) != 0 ||
+      (err_fd && pipe2(fds + 4, O_CLOEXEC) != 0)) {
+    close_all();
+    return -1;
+  }
   pid_t pid = fork();
-  if (pid < 0) return -1;
+  if (pid < 0) {
+    close_all();
+    return -1;
+  }
   if (pid == 0) {
-    dup2(in_pipe[0], 0);
-    dup2(out_pipe[1], 1);
-    if (err_fd) dup2(err_pipe[1], 2);
-    close(in_pipe[0]); close(in_pipe[1]);
-    close(out_pipe[0]); close(out_pipe[1]);
-    if (err_fd) { close(err_pipe[0]); close(err_pipe[1]); }
+    // The pipe ends may themselves be 0, 1 or 2 when the parent runs with a
+    // standard stream closed: move them above 2 first, then onto 0, 1 and 2.
+    // dup2 clears close-on-exec on the new descriptors; the others close at exec.
+    const int in = fcntl(fds[0], F_DUPFD_CLOEXEC, 3);
+    const int out = fcntl(fds[3], F_DUPFD_CLOEXEC, 3);
+    const int err = err_fd ? fcntl(fds[5], F_DUPFD_CLOEXEC, 3) : -1;
+    dup2(in, 0);
+    dup2(out, 1);
+    if (err >= 0) dup2(err, 2);
     std::vector<char*> args;
     for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);
     execv(args[0], args.data());
     _exit(127);
   }
-  close(in_pipe[0]);
-  close(out_pipe[1]);
-  if (err_fd) close(err_pipe[1]);
-  *in_fd = in_pipe[1];
-  *out_fd = out_pipe[0];
-  if (err_fd) *err_fd = err_pipe[0];
+  close(fds[0]);
+  close(fds[3]);
+  if (fds[5] >= 0) close(fds[5]);
+  *in_fd = fds[1];
+  *out_fd = fds[2];
+  if (err_fd) *err_fd = fds[4];
   fcntl(*in_fd, F_SETFL, fcntl(*in_fd, F_GETFL) | O_NONBLOCK);
-  fcntl(*in_fd, F_SETFD, FD_CLOEXEC);
-  fcntl(*out_fd, F_SETFD, FD_CLOEXEC);
-  if (err_fd) fcntl(*err_fd, F_SETFD, FD_CLOEXEC);
   return pid;
 }
 
@@ -86,7 +99,7 @@ RunResult run_with_input(const std::vector<std::string>& argv, const std::string
     if (out_fd >= 0) { fds[n] = {out_fd, POLLIN, 0}; out_i = n++; }
     if (err_fd >= 0) { fds[n] = {err_fd, POLLIN, 0}; err_i = n++; }
     if (in_fd >= 0) { fds[n] = {in_fd, POLLOUT, 0}; in_i = n++; }
-    int rc = poll(fds, n, static_cast<int>(left * 1000) + 1);
+    int rc = poll(fds, n, wait_ms(left));
     if (rc < 0 && errno == EINTR) continue;
     if (rc <= 0) continue;
     if (in_i >= 0 && fds[in_i].revents) {
@@ -148,7 +161,6 @@ std::vector<std::string> split_lines(const std::string& text) {
 Child::Child(const std::vector<std::string>& argv) {
   signal(SIGPIPE, SIG_IGN);
   pid_ = spawn(argv, &in_fd_, &out_fd_, nullptr);
-  if (in_fd_ >= 0) fcntl(in_fd_, F_SETFL, fcntl(in_fd_, F_GETFL) & ~O_NONBLOCK);
 }
 
 Child::~Child() {
@@ -156,17 +168,48 @@ Child::~Child() {
   if (out_fd_ >= 0) close(out_fd_);
 }
 
-bool Child::send(const std::string& line) {
+bool Child::pump_output(int wait) {
+  if (out_fd_ < 0) return false;
+  pollfd p{out_fd_, POLLIN, 0};
+  int rc = poll(&p, 1, wait);
+  if (rc <= 0) return false;  // nothing yet, or interrupted
+  char buf[65536];
+  ssize_t k = read(out_fd_, buf, sizeof buf);
+  if (k > 0) {
+    buffer_.append(buf, static_cast<size_t>(k));
+  } else if (k == 0 || (errno != EINTR && errno != EAGAIN)) {
+    close(out_fd_);
+    out_fd_ = -1;
+  }
+  return true;
+}
+
+bool Child::send(const std::string& line, double timeout_s, bool* timed_out) {
+  return write_raw(line + "\n", timeout_s, timed_out);
+}
+
+bool Child::write_raw(const std::string& data, double timeout_s, bool* timed_out) {
+  if (timed_out) *timed_out = false;
   if (in_fd_ < 0) return false;
-  std::string data = line + "\n";
+  auto t0 = Clock::now();
   size_t done = 0;
   while (done < data.size()) {
-    ssize_t w = write(in_fd_, data.data() + done, data.size() - done);
-    if (w < 0) {
-      if (errno == EINTR) continue;
+    double left = timeout_s - seconds_since(t0);
+    if (left <= 0) {
+      if (timed_out) *timed_out = true;
       return false;
     }
-    done += static_cast<size_t>(w);
+    pollfd fds[2] = {{in_fd_, POLLOUT, 0}, {out_fd_, POLLIN, 0}};
+    int rc = poll(fds, out_fd_ >= 0 ? 2 : 1, wait_ms(left));
+    if (rc <= 0) continue;
+    if (out_fd_ >= 0 && fds[1].revents) pump_output(0);
+    if (fds[0].revents & POLLOUT) {
+      ssize_t w = write(in_fd_, data.data() + done, data.size() - done);
+      if (w > 0) done += static_cast<size_t>(w);
+      else if (w < 0 && errno != EAGAIN && errno != EINTR) return false;
+    } else if (fds[0].revents & (POLLERR | POLLHUP | POLLNVAL)) {
+      return false;  // the child closed its input or ended
+    }
   }
   return true;
 }
@@ -182,23 +225,16 @@ bool Child::read_line(std::string& line, double timeout_s, bool* eof) {
       return true;
     }
     if (out_fd_ < 0) {
+      if (!buffer_.empty()) {
+        line.swap(buffer_);
+        buffer_.clear();
+        return true;
+      }
       if (eof) *eof = true;
       return false;
     }
     double left = timeout_s - seconds_since(t0);
-    if (left <= 0) return false;
-    pollfd p{out_fd_, POLLIN, 0};
-    int rc = poll(&p, 1, static_cast<int>(left * 1000) + 1);
-    if (rc < 0 && errno == EINTR) continue;
-    if (rc <= 0) continue;
-    char buf[65536];
-    ssize_t k = read(out_fd_, buf, sizeof buf);
-    if (k > 0) {
-      buffer_.append(buf, static_cast<size_t>(k));
-    } else {
-      close(out_fd_);
-      out_fd_ = -1;
-    }
+    if (!pump_output(wait_ms(left)) && left <= 0) return false;
   }
 }
 
@@ -221,11 +257,22 @@ bool Child::finish(double timeout_s, int* exit_status, int* sig) {
       by_itself = false;
       break;
     }
-    usleep(2000);
+    // Keep reading, so that a child blocked on a full output pipe can end.
+    if (!pump_output(2)) usleep(2000);
   }
   if (exit_status) *exit_status = WIFEXITED(status_) ? WEXITSTATUS(status_) : -1;
   if (sig) *sig = WIFSIGNALED(status_) ? WTERMSIG(status_) : 0;
   return by_itself;
+}
+
+std::string Child::end_description() const {
+  if (!reaped_) return "still running";
+  if (WIFEXITED(status_)) return "exit status " + std::to_string(WEXITSTATUS(status_));
+  if (WIFSIGNALED(status_)) {
+    const char* name = strsignal(WTERMSIG(status_));
+    return "killed by signal " + std::to_string(WTERMSIG(status_)) + (name ? std::string(" (") + name + ")" : "");
+  }
+  return "ended";
 }
 
 }  // namespace testsupport

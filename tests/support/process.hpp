@@ -26,7 +26,8 @@ RunResult run_with_input(const std::vector<std::string>& argv, const std::string
 // Splits output into lines; a final line without a newline still counts.
 std::vector<std::string> split_lines(const std::string& text);
 
-// A long-lived child talked to line by line (the match runner's engines).
+// A long-lived child talked to line by line (the match runner's engines, the
+// fuzzer's program). Its standard error is not redirected.
 class Child {
  public:
   explicit Child(const std::vector<std::string>& argv);
@@ -35,18 +36,31 @@ class Child {
   Child& operator=(const Child&) = delete;
 
   bool started() const { return pid_ > 0; }
-  // Writes one line (a newline is appended); false if the child is gone.
-  bool send(const std::string& line);
-  // Reads the next output line within timeout_s seconds. Returns false on
-  // timeout or end of output; *eof tells which.
+  // Writes one line (a newline is appended). While the child does not take
+  // the input, its output is collected, so that neither side can block the
+  // other. Returns false if the child is gone or has not taken the line within
+  // timeout_s seconds (then *timed_out is set).
+  bool send(const std::string& line, double timeout_s = 30.0, bool* timed_out = nullptr);
+  // The same for bytes written as they are.
+  bool write_raw(const std::string& data, double timeout_s, bool* timed_out = nullptr);
+  // Reads the next output line within timeout_s seconds (0 only takes what
+  // has already arrived). Returns false on timeout or end of output; *eof
+  // tells which. A last line without a newline still counts as a line.
   bool read_line(std::string& line, double timeout_s, bool* eof = nullptr);
   // Closes standard input and waits up to timeout_s for the child to end,
+  // reading its output meanwhile (still readable with read_line afterwards),
   // killing it after that. Returns true if it ended by itself.
   bool finish(double timeout_s, int* exit_status = nullptr, int* signal = nullptr);
   // True if the child has already ended (reaps it).
   bool has_ended();
+  // After the child has ended: "exit status N" or "killed by signal N (NAME)".
+  std::string end_description() const;
 
  private:
+  // Waits up to wait_ms for output and appends what arrived to buffer_.
+  // Returns true if something arrived or the output ended.
+  bool pump_output(int wait_ms);
+
   pid_t pid_ = -1;
   int in_fd_ = -1;
   int out_fd_ = -1;

@@ -18,13 +18,21 @@
 // Every transcript passes only if the whole output matches, the process
 // ended on its own within the time limit, and its exit status is as expected.
 #include "process.hpp"
+#include "tool_support.hpp"
 
-#include <cstdio>
 #include <fstream>
 #include <iostream>
+// GCC 12 with the sanitizers reports a false "may be used uninitialized"
+// inside the standard library's regex code.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include <regex>
+#pragma GCC diagnostic pop
 #include <string>
+#include <type_traits>
 #include <vector>
+
+using testsupport::printable;
 
 namespace {
 
@@ -78,6 +86,19 @@ std::string decode_escapes(const std::string& s) {
   return out;
 }
 
+// A number of a directive; false when the text is not a whole number in range.
+template <typename T>
+bool parse_number(const std::string& text, T& value) {
+  try {
+    size_t used = 0;
+    if constexpr (std::is_floating_point_v<T>) value = static_cast<T>(std::stod(text, &used));
+    else value = static_cast<T>(std::stol(text, &used));
+    return used == text.size();
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
 bool parse(const std::string& path, std::vector<Transcript>& out, std::string& error) {
   std::ifstream in(path);
   if (!in) {
@@ -120,20 +141,30 @@ bool parse(const std::string& path, std::vector<Transcript>& out, std::string& e
     } else if (line == "...") {
       cur.expects.push_back({Expect::Any, "...", {}, n});
     } else if (line.rfind("@timeout ", 0) == 0) {
-      cur.timeout = std::stod(line.substr(9));
+      if (!parse_number(line.substr(9), cur.timeout) || cur.timeout <= 0) {
+        error = path + ":" + std::to_string(n) + ": bad @timeout";
+        return false;
+      }
     } else if (line.rfind("@exit ", 0) == 0) {
-      cur.exit_status = std::stoi(line.substr(6));
+      if (!parse_number(line.substr(6), cur.exit_status)) {
+        error = path + ":" + std::to_string(n) + ": bad @exit";
+        return false;
+      }
     } else if (line.rfind("@line ", 0) == 0) {
       size_t sp = line.find(' ', 6);
       if (sp == std::string::npos || sp + 1 >= line.size()) {
         error = path + ":" + std::to_string(n) + ": @line needs a count and characters";
         return false;
       }
-      size_t count = std::stoul(line.substr(6, sp - 6));
+      long count = 0;
+      if (!parse_number(line.substr(6, sp - 6), count) || count < 0 || count > 100000000) {
+        error = path + ":" + std::to_string(n) + ": bad @line count";
+        return false;
+      }
       std::string chars = line.substr(sp + 1);
       std::string made;
-      made.reserve(count);
-      while (made.size() < count) made += chars[made.size() % chars.size()];
+      made.reserve(static_cast<size_t>(count));
+      while (made.size() < static_cast<size_t>(count)) made += chars[made.size() % chars.size()];
       cur.input += made + "\n";
     } else {
       error = path + ":" + std::to_string(n) + ": unknown directive: " + line;
@@ -172,20 +203,6 @@ size_t first_mismatch(const std::vector<Expect>& ex, const std::vector<std::stri
     ++gi;
   }
   return ex.size();
-}
-
-std::string printable(const std::string& s) {
-  std::string out;
-  for (unsigned char c : s) {
-    if (c >= 32 && c < 127) {
-      out += static_cast<char>(c);
-    } else {
-      char buf[8];
-      std::snprintf(buf, sizeof buf, "\\x%02x", c);
-      out += buf;
-    }
-  }
-  return out.size() > 300 ? out.substr(0, 300) + "..." : out;
 }
 
 }  // namespace

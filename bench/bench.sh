@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Times every built engine program answering the positions of
+# bench/positions.txt as a GUI sends them (a fresh process per position:
+# uci, isready, ucinewgame, isready, position startpos moves ..., go).
+# Prints one line per program: the median over the runs of the total answer
+# time, its minimum and maximum, and the median answer time per position.
+#
+# Usage: bench/bench.sh [--runs N] [--go "go wtime X btime Y"] [--bin DIR] [--positions FILE] [PROGRAM...]
+#   --runs N        timed runs over the whole set (default 5)
+#   --go LINE       the go line (default "go wtime 60000 btime 60000")
+#   --bin DIR       where the programs and bench_uci are (default build/release/bin)
+#   --positions F   the positions file (default bench/positions.txt)
+#   PROGRAM...      names in DIR or paths of programs to time
+#                   (default: those of ostrel16 ostrel11 ostrel117 ostrel10a ostrel10b ostrel10c that exist)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+bin="$root/build/release/bin"
+positions="$root/bench/positions.txt"
+runs=5
+go="go wtime 60000 btime 60000"
+programs=()
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --runs) runs="$2"; shift 2 ;;
+    --go) go="$2"; shift 2 ;;
+    --bin) bin="$2"; shift 2 ;;
+    --positions) positions="$2"; shift 2 ;;
+    -h|--help) awk 'NR > 1 && /^#/ { sub(/^# ?/, ""); print; next } NR > 1 { exit }' "$0"; exit 0 ;;
+    --*) echo "bench.sh: unknown option $1" >&2; exit 2 ;;
+    *) programs+=("$1"); shift ;;
+  esac
+done
+if [ ${#programs[@]} -eq 0 ]; then
+  programs=(ostrel16 ostrel11 ostrel117 ostrel10a ostrel10b ostrel10c)
+  only_existing=1
+else
+  only_existing=0
+fi
+if [ ! -x "$bin/bench_uci" ]; then
+  echo "bench.sh: $bin/bench_uci is missing; build first: cmake -S . -B build/release && cmake --build build/release -j4" >&2
+  exit 2
+fi
+timed=0
+status=0
+for p in "${programs[@]}"; do
+  case "$p" in */*) path="$p" ;; *) path="$bin/$p" ;; esac
+  if [ ! -x "$path" ]; then
+    [ "$only_existing" = 1 ] && continue
+    echo "bench.sh: $path does not exist" >&2
+    status=1
+    continue
+  fi
+  "$bin/bench_uci" --program "$path" --positions "$positions" --runs "$runs" --go "$go" || status=1
+  timed=$((timed + 1))
+done
+if [ "$timed" -eq 0 ]; then
+  echo "bench.sh: no engine program to time in $bin" >&2
+  exit 1
+fi
+exit $status

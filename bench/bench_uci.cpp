@@ -1,0 +1,152 @@
+// Times a UCI engine the way a GUI drives it: for every position of the
+// positions file a fresh process gets "uci", its option lines, "isready",
+// "ucinewgame", "isready", then the position line and the go line; the time
+// from sending the position line to the "bestmove" line is the answer time.
+// The whole set is run --runs times; the median of the per-run totals is
+// printed, with the median answer time of each position.
+//
+// Positions file: one position a line, a move list from the start position
+// ("e2e4 e7e5 g1f3") or "startpos"; blank lines and lines starting with #
+// are skipped.
+#include "chess.hpp"
+#include "process.hpp"
+#include "tool_support.hpp"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+using namespace testsupport;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  const size_t n = v.size();
+  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+std::string ms(double seconds) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.1f", seconds * 1000);
+  return buf;
+}
+
+bool read_positions(const std::string& path, std::vector<std::vector<std::string>>& out, std::string& error) {
+  std::ifstream in(path);
+  if (!in) {
+    error = "cannot read " + path;
+    return false;
+  }
+  std::string line;
+  for (int n = 1; std::getline(in, line); ++n) {
+    std::vector<std::string> words = split_words(line);
+    if (words.empty() || words[0][0] == '#') continue;
+    if (words.size() == 1 && words[0] == "startpos") words.clear();
+    Position pos;
+    for (const std::string& m : words) {
+      if (!pos.play(m)) {
+        error = path + ":" + std::to_string(n) + ": illegal move " + m;
+        return false;
+      }
+    }
+    if (pos.outcome() != Outcome::Ongoing) {
+      error = path + ":" + std::to_string(n) + ": the game is over in this position";
+      return false;
+    }
+    out.push_back(words);
+  }
+  if (out.empty()) error = path + " holds no position";
+  return !out.empty();
+}
+
+// Reads lines until one starts with prefix; false on timeout or end of output.
+bool await(Child& child, const std::string& prefix, double timeout, std::string& error) {
+  const auto t0 = Clock::now();
+  std::string line;
+  bool eof = false;
+  while (true) {
+    const double left = timeout - std::chrono::duration<double>(Clock::now() - t0).count();
+    if (!child.read_line(line, std::max(left, 0.0), &eof)) {
+      error = eof ? "ended before \"" + prefix + "\"" : "no \"" + prefix + "\" within " + format_seconds(timeout);
+      return false;
+    }
+    if (line.rfind(prefix, 0) == 0) return true;
+  }
+}
+
+// One answer of a fresh engine; the answer time in seconds, or a negative
+// value with error set.
+double time_answer(const std::string& program, const std::vector<std::string>& options,
+                   const std::vector<std::string>& moves, const std::string& go, double timeout, std::string& error) {
+  Child child({program});
+  bool ok = child.send("uci") && await(child, "uciok", timeout, error);
+  for (const std::string& o : options) ok = ok && child.send(o);
+  ok = ok && child.send("isready") && await(child, "readyok", timeout, error) && child.send("ucinewgame") &&
+       child.send("isready") && await(child, "readyok", timeout, error);
+  if (!ok) return -1;
+  const auto t0 = Clock::now();
+  if (!child.send(position_line(moves)) || !child.send(go) || !await(child, "bestmove", timeout, error)) return -1;
+  const double answer = std::chrono::duration<double>(Clock::now() - t0).count();
+  if (!child.send("isready") || !await(child, "readyok", timeout, error)) return -1;
+  child.send("quit");
+  child.finish(5.0);
+  return answer;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string program, positions_path;
+  std::string go = "go wtime 60000 btime 60000";
+  std::vector<std::string> options;
+  long runs = 5;
+  double timeout = 600;
+  CommandLine cl("bench_uci");
+  cl.text("program", &program, "path of the UCI engine", true);
+  cl.text("positions", &positions_path, "the positions file", true);
+  cl.integer("runs", &runs, 1, 1000, "how often the whole set is timed (default 5)");
+  cl.text("go", &go, "the go line of every position (default \"go wtime 60000 btime 60000\")");
+  cl.texts("option", &options, "a line sent after \"uciok\", such as a setoption line");
+  cl.number("timeout", &timeout, 0.01, 1e6, "seconds allowed for one answer (default 600)");
+  std::string error;
+  if (!cl.parse(argc, argv, error)) {
+    std::cerr << "bench_uci: " << error << "\n" << cl.usage();
+    return 2;
+  }
+  std::vector<std::vector<std::string>> positions;
+  if (!read_positions(positions_path, positions, error)) {
+    std::cerr << "bench_uci: " << error << "\n";
+    return 2;
+  }
+
+  std::vector<double> totals;
+  std::vector<std::vector<double>> per_position(positions.size());
+  for (long r = 0; r < runs; ++r) {
+    double total = 0;
+    for (size_t p = 0; p < positions.size(); ++p) {
+      const double t = time_answer(program, options, positions[p], go, timeout, error);
+      if (t < 0) {
+        std::cerr << "bench_uci: " << program << " " << error << " at \"" << position_line(positions[p]) << "\"\n";
+        return 1;
+      }
+      per_position[p].push_back(t);
+      total += t;
+    }
+    totals.push_back(total);
+  }
+  const std::string name = program.substr(program.find_last_of('/') + 1);
+  std::string line = name + ": median " + ms(median(totals)) + " ms for " + std::to_string(positions.size()) +
+                     " positions over " + std::to_string(runs) + " runs (min " +
+                     ms(*std::min_element(totals.begin(), totals.end())) + ", max " +
+                     ms(*std::max_element(totals.begin(), totals.end())) + "); per position ms:";
+  for (const std::vector<double>& t : per_position) line += " " + ms(median(t));
+  std::cout << line << "\n";
+  return 0;
+}

@@ -1,0 +1,220 @@
+#include "uci/driver.hpp"
+
+#include <iostream>
+#include <string>
+
+#include "analysers/analise.hpp"
+#include "board/tabuleiro.hpp"
+#include "variant.hpp"
+
+namespace engine10 {
+
+std::istream* entrada = &std::cin;
+std::ostream* saida = &std::cout;
+Leitura leitura = Leitura::jogada;
+
+bool ler_linha() {
+  if (!std::getline(*entrada, in)) return false;
+  if (!in.empty() && in.back() == '\r') in.pop_back();
+  return true;
+}
+
+char em(int pos) { return pos >= 0 && static_cast<std::size_t>(pos) < in.size() ? in[pos] : 0; }
+
+bool linha_de_jogadas() { return em(0) == 'p' && em(9) == 's' && em(18) == 'm'; }
+
+namespace {
+
+void escreve(const char* linha) { *saida << linha << '\n'; }
+
+bool coluna(char ch) { return ch >= 'a' && ch <= 'h'; }
+bool fila(char ch) { return ch >= '1' && ch <= '8'; }
+
+// A whole move of text at positions o..r, inside the line.
+bool jogada_legivel() { return coluna(em(o)) && fila(em(p)) && coluna(em(q)) && fila(em(r)); }
+
+// Takes the move at o..r into A..D and a..d.
+void decodifica() {
+  A = em(o), B = em(p), C = em(q), D = em(r);
+  a = A - 'a' + 1, b = B - '0', c = C - 'a' + 1, d = D - '0';
+}
+
+void avanca(int k) { o += k, p += k, q += k, r += k; }
+
+// Text of one coordinate: a value outside 1..8 leaves the character alone.
+void texto(char& ch, int v, char primeiro) {
+  if (v >= 1 && v <= 8) ch = static_cast<char>(primeiro + v - 1);
+}
+
+// Clears the maps for a new game: the first search of a game runs on zero
+// attack counts and attraction maps of 1.
+void limpa_novo_jogo() {
+  Matriz* const zero_tab[] = {&tab.peao_p_ataca, &tab.bispo_p_ataca, &tab.cavalo_p_ataca, &tab.torre_p_ataca,
+                              &tab.dama_p_ataca, &tab.rei_p_ataca,   &tab.peao_b_ataca,   &tab.bispo_b_ataca,
+                              &tab.cavalo_b_ataca, &tab.torre_b_ataca, &tab.dama_b_ataca, &tab.rei_b_ataca,
+                              &tab.N_A_p,        &tab.N_A_b};
+  Matriz* const um_tab[] = {&tab.pXr_p, &tab.bXr_p, &tab.cXr_p, &tab.tXr_p, &tab.dXr_p,
+                            &tab.pXr_b, &tab.bXr_b, &tab.cXr_b, &tab.tXr_b, &tab.dXr_b};
+  Matriz* const zero_tab2[] = {&tab2.peao_p_ataca, &tab2.bispo_p_ataca, &tab2.cavalo_p_ataca, &tab2.torre_p_ataca,
+                               &tab2.dama_p_ataca, &tab2.rei_p_ataca,   &tab2.peao_b_ataca,   &tab2.bispo_b_ataca,
+                               &tab2.cavalo_b_ataca, &tab2.torre_b_ataca, &tab2.dama_b_ataca, &tab2.rei_b_ataca,
+                               &tab2.N_A_p,        &tab2.N_A_b,         &tab2.N_A_pv,         &tab2.N_A_bv};
+  for (int i = 0; i <= 8; ++i)
+    for (int j = 0; j <= 8; ++j) {
+      for (Matriz* m : zero_tab) (*m)[i][j] = 0;
+      for (Matriz* m : zero_tab2) (*m)[i][j] = 0;
+      for (Matriz* m : um_tab) (*m)[i][j] = 1;
+    }
+}
+
+// How a game left the game loop.
+enum class Fim { reinicio, mil_turnos, termina };
+
+// The game loop: the engine's colour is fixed for the whole game.
+Fim partida(Cor cor) {
+  n = 0;
+  while (n <= 999) {
+    for (int i = 1; i <= 8; ++i)
+      for (int j = 1; j <= 8; ++j) {
+        const real m = tab.matriz[i][j];
+        if (m == cor * peao) analise_peao(cor, i, j);
+        if (m == cor * bispo) analise_bispo(cor, i, j);
+        if (m == cor * cavalo) analise_cavalo(cor, i, j);
+        if (m == cor * torre) analise_torre(cor, i, j);
+        if (m == cor * dama) analise_dama(cor, i, j);
+      }
+    for (int i = 1; i <= 8; ++i)
+      for (int j = 1; j <= 8; ++j)
+        if (tab.matriz[i][j] == cor * rei) analise_rei(cor, i, j);
+
+    if (X == 1) {  // no move: the game is over
+      escreve("bestmove 0000");
+      reset_estado();
+      return Fim::reinicio;
+    }
+    init_tabuleiro();
+    convert_0000_to_a1a2();
+    escreve(out);
+
+    convert_a1a2_to_0000();
+    if (leitura == Leitura::fim) return Fim::termina;
+    if (leitura == Leitura::novo_jogo) {
+      reset_estado();
+      return Fim::reinicio;
+    }
+    init_tabuleiro();
+    ++n;
+  }
+  return Fim::mil_turnos;
+}
+
+Fim partida_brancas() {
+  o = 24, p = 25, q = 26, r = 27;
+  posicao_inicial(tab.matriz);
+  posicao_inicial(tab2.matriz);
+  limpa_novo_jogo();
+  tabelas_posix_inicio(branco);
+  return partida(branco);
+}
+
+// The line holds White's first move at positions 24..27.
+Fim partida_pretas() {
+  o = 24, p = 25, q = 26, r = 27;
+  decodifica();
+  avanca(5);
+  posicao_inicial(tab.matriz);
+  init_tabuleiro();
+  posicao_inicial(tab2.matriz);
+  limpa_novo_jogo();
+  tabelas_posix_inicio(preto);
+  return partida(preto);
+}
+
+// "position startpos moves" with nothing after it but blanks.
+bool sem_jogadas() { return in.compare(0, 23, "position startpos moves") == 0 && in.find_first_not_of(' ', 23) == std::string::npos; }
+
+}  // namespace
+
+void convert_0000_to_a1a2() {
+  if (PR == '0') {
+    texto(A, a, 'a'), texto(B, b, '1'), texto(C, c, 'a'), texto(D, d, '1');
+    const char texto_jogada[] = {'b', 'e', 's', 't', 'm', 'o', 'v', 'e', ' ', A, B, C, D, 0};
+    for (int k = 0; k < 14; ++k) out[k] = texto_jogada[k];
+    avanca(5);
+    PRs = '0';
+  }
+  if (PR == 'q') {
+    texto(A, a, 'a'), texto(B, b, '1'), texto(C, c, 'a'), texto(D, d, '1');
+    const char texto_jogada[] = {'b', 'e', 's', 't', 'm', 'o', 'v', 'e', ' ', A, B, C, D, 'q'};
+    for (int k = 0; k < 14; ++k) out[k] = texto_jogada[k];
+    avanca(6);
+    PR = PRs = '0';
+  }
+}
+
+void convert_a1a2_to_0000() {
+  while (true) {
+    if (!ler_linha() || in == "quit") {
+      leitura = Leitura::fim;
+      return;
+    }
+    if (in == "isready") {
+      escreve("readyok");
+      continue;
+    }
+    if (in == "ucinewgame") {
+      leitura = Leitura::novo_jogo;
+      return;
+    }
+    if (!linha_de_jogadas() || !jogada_legivel()) continue;
+    leitura = Leitura::jogada;
+    const char letra = em(r + 1);
+    decodifica();
+    if (letra == 'q' || letra == 'r' || letra == 'b' || letra == 'n') {
+      PRe = letra;
+      avanca(6);
+    } else {
+      avanca(5);
+    }
+    return;
+  }
+}
+
+int principal() {
+  *saida << std::unitbuf;
+  reset_estado();
+  bool teste4 = false;  // test the line still in `in` for moves, without reading
+  while (true) {
+    if (!teste4) {
+      if (!ler_linha()) return 0;
+      if (in == "uci") {
+        *saida << "id name Ostrel 1.0 " << nome_variante << '\n';
+        escreve("id author Velmirath");
+        escreve("uciok");
+      }
+      if (in == "isready") escreve("readyok");
+      if (in == "quit") return 0;
+      if (in == "position startpos") {
+        const Fim fim = partida_brancas();
+        if (fim == Fim::termina) return 0;
+        if (fim == Fim::reinicio) continue;
+        // After 1000 turns the opponent's last position line starts a game as Black.
+      }
+    }
+    teste4 = false;
+    if (!linha_de_jogadas()) continue;
+    o = 24, p = 25, q = 26, r = 27;
+    Fim fim;
+    if (jogada_legivel()) {
+      fim = partida_pretas();
+    } else if (sem_jogadas()) {
+      fim = partida_brancas();
+      teste4 = fim == Fim::mil_turnos;
+    } else {
+      continue;
+    }
+    if (fim == Fim::termina) return 0;
+  }
+}
+
+}  // namespace engine10

@@ -1,0 +1,3 @@
+#include "uci/driver.hpp"
+
+int main() { return engine10::principal(); }

@@ -1,0 +1,3 @@
+#include "driver/driver.hpp"
+
+int main() { return engine16::run_driver(); }

@@ -1,0 +1,139 @@
+// Option globals and the setoption probes. A probe recognises its option by
+// single characters at fixed positions of the input line and reads one value
+// character; nothing is tokenised and nothing is printed.
+#include <algorithm>
+#include <cstddef>
+#include <string_view>
+
+#include "uci/uci.hpp"
+
+namespace engine16 {
+
+int CPU = 2;
+int deepp = 9;
+byte TURBO = 1;
+int Positive_filterp = 2;
+float positfilter = 100.0f;  // no level gives 100.0; the advertised level 5 sets 90.0
+int Negative_filterp = 2;
+float negatfilter = 100.0f;
+byte VERTICAL_filt = 1;
+int Temperamento = 3;
+byte EXTRA_EVALL = 1;
+byte extradef = 1;
+byte OwnBook = 1;
+byte FULL_inf = 1;
+
+namespace {
+
+// Index of the value character in the list of accepted characters, or -1.
+int pick(int value, std::string_view accepted) {
+  if (value < 0) return -1;
+  const std::size_t k = accepted.find(static_cast<char>(value));
+  return k == std::string_view::npos ? -1 : static_cast<int>(k);
+}
+
+// A check option: 't' sets 1, 'f' sets 0.
+template <typename T>
+void set_check(int value, T& target) {
+  if (int k = pick(value, "tf"); k >= 0) target = static_cast<T>(k == 0 ? 1 : 0);
+}
+
+// A spin option read as one digit from '0' to the highest digit.
+int digit(int value, char highest) { return value >= '0' && value <= highest ? value - '0' : -1; }
+
+constexpr float kFilterLevels[] = {0.0f, 10.0f, 33.0f, 32.0f, 50.0f, 90.0f, 110.0f};
+constexpr int kFilterModes[] = {0, 3, 2, 1};  // "off", "full", "auto", "manual"
+
+struct Gate {
+  std::size_t pos;
+  char c;
+};
+
+struct Probe {
+  Gate gates[4];  // name gates; unused gates have c == 0
+  int value_pos;  // position of the value character; -1 for a button
+  void (*act)(int value);
+};
+
+// In the order of the options in the "uci" reply.
+const Probe kProbes[] = {
+    {{{15, 'C'}, {17, 'U'}, {20, 'o'}}, 37,
+     [](int v) {
+       constexpr int levels[] = {5, 1, 2, 3, 0};
+       if (int k = pick(v, "ehmlf"); k >= 0) CPU = levels[k];
+     }},
+    {{{15, 'D'}, {17, 'e'}, {20, 'v'}}, 26,
+     [](int v) {
+       if (int k = digit(v, '9'); k >= 0) deepp = deep = k;
+     }},
+    {{{15, 'T'}, {17, 'r'}, {21, 's'}}, 34, [](int v) { set_check(v, TURBO); }},
+    {{{15, 'P'}, {17, 's'}, {20, 'i'}, {37, 'v'}}, 43,
+     [](int v) {
+       if (int k = pick(v, "ofam"); k >= 0) Positive_filterp = Positive_filter = kFilterModes[k];
+     }},
+    {{{15, 'P'}, {17, 's'}, {20, 'i'}, {37, 'l'}}, 49,
+     [](int v) {
+       if (int k = digit(v, '6'); k >= 0) positfilter = kFilterLevels[k];
+     }},
+    {{{15, 'N'}, {17, 'g'}, {20, 'i'}, {37, 'v'}}, 43,
+     [](int v) {
+       if (int k = pick(v, "ofam"); k >= 0) Negative_filterp = Negative_filter = kFilterModes[k];
+     }},
+    {{{15, 'N'}, {17, 'g'}, {20, 'i'}, {37, 'l'}}, 49,
+     [](int v) {
+       if (int k = digit(v, '6'); k >= 0) negatfilter = kFilterLevels[k];
+     }},
+    {{{15, 'V'}, {17, 'r'}, {20, 'c'}}, 37, [](int v) { set_check(v, VERTICAL_filt); }},
+    {{{15, 'T'}, {17, 'm'}, {20, 'r'}}, 33,
+     [](int v) {
+       constexpr int temperaments[] = {3, 2, 1};
+       if (int k = pick(v, "dcp"); k >= 0) Temperamento = temperaments[k];
+     }},
+    {{{15, 'A'}, {17, 'g'}, {20, 's'}}, 36,
+     [](int v) {
+       if (int k = digit(v, '5'); k >= 0) agres = k;
+     }},
+    {{{15, 'A'}, {17, 't'}, {22, 't'}}, 46,
+     [](int v) {
+       if (int k = digit(v, '5'); k >= 0) agresprxrei = k;
+     }},
+    {{{15, 'A'}, {17, 't'}, {22, 'b'}}, 45,
+     [](int v) {
+       if (int k = digit(v, '9'); k >= 0) agreschrei = k == 9 ? 10 : k;
+     }},
+    {{{15, 'C'}, {17, 'n'}, {20, 'd'}}, 32,
+     [](int v) {
+       if (int k = digit(v, '9'); k >= 0) emp = -(7 + 2 * k);
+     }},
+    {{{15, 'P'}, {17, 's'}, {20, 'i'}}, 41, [](int v) { set_check(v, matrix); }},
+    {{{15, 'E'}, {17, 't'}, {21, 'e'}}, 38,
+     [](int v) {
+       set_check(v, EXTRA_EVALL);
+       set_check(v, EXTRA_EVAL);
+     }},
+    {{{15, 'E'}, {17, 't'}, {21, 'd'}}, 38, [](int v) { set_check(v, extradef); }},
+    {{{15, 'O'}, {17, 'n'}, {21, 'o'}}, 30, [](int v) { set_check(v, OwnBook); }},
+    {{{15, 'M'}, {17, 'm'}, {20, 'y'}}, 28, [](int v) { set_check(v, HASH1); }},
+    {{{15, 'C'}, {17, 'e'}, {21, 'm'}}, -1, [](int) { clear_memory(); }},
+    {{{15, 'D'}, {17, 'e'}, {20, 'm'}}, 33, [](int v) { set_check(v, HASHf); }},
+    {{{15, 'C'}, {17, 'e'}, {21, 'd'}}, -1, [](int) { clear_deep_memory(); }},
+    {{{15, 'F'}, {17, 'l'}, {20, 'i'}}, 31, [](int v) { set_check(v, FULL_inf); }},
+};
+
+bool gates_match(const Probe& probe) {
+  return std::all_of(std::begin(probe.gates), std::end(probe.gates),
+                     [](const Gate& g) { return g.c == 0 || in_at(g.pos, g.c); });
+}
+
+}  // namespace
+
+void apply_setoption() {
+  // The last letter of "setoption" and the first of "name".
+  if (!in_at(0, 's') || !in_at(8, 'n') || !in_at(10, 'n')) return;
+  for (const Probe& probe : kProbes) {
+    if (!gates_match(probe)) continue;
+    probe.act(probe.value_pos < 0 ? -1 : in_char(static_cast<std::size_t>(probe.value_pos)));
+  }
+}
+
+}  // namespace engine16

@@ -1,0 +1,109 @@
+// Move text in and out and the reading positions o..r.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "posicao.hpp"
+#include "uci/driver.hpp"
+
+namespace engine10::teste {
+namespace {
+
+class Texto : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    reset_estado();
+    entrada = &linhas;
+    saida = &escrito;
+  }
+  void TearDown() override {
+    entrada = &std::cin;
+    saida = &std::cout;
+  }
+  std::istringstream linhas;
+  std::ostringstream escrito;
+};
+
+TEST_F(Texto, BestmoveTextAndPositions) {
+  a = 7, b = 1, c = 6, d = 3;
+  convert_0000_to_a1a2();
+  EXPECT_STREQ(out, "bestmove g1f3");
+  EXPECT_EQ(o, 29);
+  EXPECT_EQ(r, 32);
+  PR = 'q';
+  a = 5, b = 7, c = 5, d = 8;
+  convert_0000_to_a1a2();
+  EXPECT_STREQ(out, "bestmove e7e8q");
+  EXPECT_EQ(o, 35);
+  EXPECT_EQ(PR, '0');
+  EXPECT_EQ(PRs, '0');
+  a = 4, b = 2, c = 4, d = 4;
+  convert_0000_to_a1a2();
+  EXPECT_STREQ(out, "bestmove d2d4");
+}
+
+TEST_F(Texto, ReadsTheNewestMoveAndAnswersIsready) {
+  linhas.str(
+      "go wtime 1000\r\n"
+      "isready\n"
+      "position startpos moves e2e4\n"  // no move at o = 29: dropped
+      "position startpos moves e2e4 e7e5\n");
+  o = 29, p = 30, q = 31, r = 32;
+  convert_a1a2_to_0000();
+  EXPECT_EQ(leitura, Leitura::jogada);
+  EXPECT_EQ(escrito.str(), "readyok\n");
+  EXPECT_EQ(a, 5);
+  EXPECT_EQ(b, 7);
+  EXPECT_EQ(c, 5);
+  EXPECT_EQ(d, 5);
+  EXPECT_EQ(o, 34);
+  EXPECT_EQ(PRe, '0');
+}
+
+TEST_F(Texto, PromotionLetterAdvancesBySix) {
+  for (char letra : {'q', 'r', 'b', 'n'}) {
+    linhas.clear();
+    linhas.str(std::string("position startpos moves a2a1") + letra + "\n");
+    o = 24, p = 25, q = 26, r = 27;
+    PRe = '0';
+    convert_a1a2_to_0000();
+    EXPECT_EQ(PRe, letra);
+    EXPECT_EQ(o, 30);
+  }
+}
+
+TEST_F(Texto, MalformedMovesAreNotTaken) {
+  // A move cut by the end of the line, or with characters outside a-h / 1-8,
+  // is dropped; the reader ends at the end of input without a move.
+  linhas.str(
+      "position startpos moves e2e\n"
+      "position startpos moves e2e9\n"
+      "position startpos moves i2e4\n");
+  a = b = c = d = 0;
+  convert_a1a2_to_0000();
+  EXPECT_EQ(leitura, Leitura::fim);
+  EXPECT_EQ(a, 0);
+  EXPECT_EQ(o, 24);
+}
+
+TEST_F(Texto, UcinewgameAndQuitEndTheWait) {
+  linhas.str("ucinewgame\n");
+  convert_a1a2_to_0000();
+  EXPECT_EQ(leitura, Leitura::novo_jogo);
+  linhas.clear();
+  linhas.str("quit\n");
+  convert_a1a2_to_0000();
+  EXPECT_EQ(leitura, Leitura::fim);
+}
+
+TEST_F(Texto, CharacterAccessStaysInTheLine) {
+  in = "position startpos";
+  EXPECT_EQ(engine10::em(18), 0);
+  EXPECT_EQ(engine10::em(-1), 0);
+  EXPECT_FALSE(linha_de_jogadas());
+  in = "position startpos moves";
+  EXPECT_TRUE(linha_de_jogadas());
+}
+
+}  // namespace
+}  // namespace engine10::teste

@@ -1,0 +1,265 @@
+// The match runner and the UCI fuzzer run against the fake engines: they must
+// pass well-behaved engines and report every kind of fault with a non-zero
+// exit status. The transcript runner is checked on fixtures that are wrong.
+#include "process.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace testsupport {
+namespace {
+
+const std::string kMatchRunner = MATCH_RUNNER_PATH;
+const std::string kUciFuzz = UCI_FUZZ_PATH;
+const std::string kTranscriptRunner = TRANSCRIPT_RUNNER_PATH;
+const std::string kFakeDir = FAKE_ENGINE_DIR;
+
+std::string fake(const std::string& mode) { return kFakeDir + "/fake_engine_" + mode; }
+
+struct ToolRun {
+  int status;
+  std::string output;
+};
+
+ToolRun run_tool(const std::string& tool, std::vector<std::string> args) {
+  args.insert(args.begin(), tool);
+  const RunResult r = run_with_input(args, "", 120);
+  EXPECT_FALSE(r.timed_out);
+  EXPECT_TRUE(r.exited);
+  return {r.exit_status, r.output + r.errors};
+}
+
+bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// The lines of the output starting with "game ".
+std::vector<std::string> game_lines(const std::string& output) {
+  std::vector<std::string> games;
+  for (const std::string& l : split_lines(output))
+    if (l.rfind("game ", 0) == 0) games.push_back(l);
+  return games;
+}
+
+TEST(MatchRunner, PassesWellBehavedEngines) {
+  struct Case {
+    const char* engine1;
+    const char* engine2;
+    std::vector<std::string> extra;
+    size_t games;
+  } cases[] = {
+      {"good", "good", {"--games", "4", "--random-plies", "6", "--max-plies", "80"}, 4},
+      {"good", "eager", {"--games", "2", "--option2", "setoption name Hash value 2"}, 2},
+      {"eager", "eager", {"--games", "3", "--random-plies", "20", "--seed", "9"}, 3},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = {"--engine1", fake(c.engine1), "--engine2", fake(c.engine2)};
+    args.insert(args.end(), c.extra.begin(), c.extra.end());
+    const ToolRun r = run_tool(kMatchRunner, args);
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(game_lines(r.output).size(), c.games) << r.output;
+    EXPECT_TRUE(contains(r.output, "no errors: PASS")) << r.output;
+    EXPECT_FALSE(contains(r.output, "ERROR")) << r.output;
+  }
+}
+
+TEST(MatchRunner, ReportsEveryFault) {
+  // The crash may be seen while a line is sent or while one is awaited.
+  struct Case {
+    const char* mode;
+    bool as_engine1;
+    std::vector<const char*> report;
+  } cases[] = {
+      {"illegal", false, {"ERROR illegal move: fake_engine_illegal played \""}},
+      {"nullmove", true, {"ERROR illegal move: fake_engine_nullmove played \"0000\""}},
+      {"crash", false, {"ERROR crash: fake_engine_crash ended ", "(killed by signal 6"}},
+      {"hang", true, {"ERROR hang: fake_engine_hang gave no \"readyok\" within 1 s"}},
+      {"garbage", false, {"ERROR malformed line: fake_engine_garbage wrote \"thinking hard\""}},
+      {"twobest", false, {"ERROR two bestmove lines: fake_engine_twobest"}},
+      {"nobest", false, {"ERROR no bestmove: fake_engine_nobest gave \"readyok\" without a \"bestmove\" line"}},
+      {"badponder", true, {"ERROR illegal move: fake_engine_badponder named the ponder move \"b2b4\" after b2b4"}},
+      {"noready", false, {"ERROR hang: fake_engine_noready gave no \"readyok\""}},
+      {"noquit", true, {"ERROR no exit: fake_engine_noquit did not end within 1 s"}},
+      {"badexit", false, {"ERROR bad exit: fake_engine_badexit ended with exit status 3"}},
+  };
+  for (const Case& c : cases) {
+    const std::string bad = fake(c.mode), good = fake("good");
+    // Short limits only where the fault is a silence; the others get room for a loaded machine.
+    const std::string mode = c.mode;
+    const bool silent = mode == "hang" || mode == "noready" || mode == "noquit";
+    const char* limit = silent ? "1" : "20";
+    const ToolRun r = run_tool(kMatchRunner, {"--engine1", c.as_engine1 ? bad : good, "--engine2",
+                                              c.as_engine1 ? good : bad, "--games", "2", "--move-timeout", limit,
+                                              "--exit-timeout", limit, "--max-plies", "30"});
+    EXPECT_EQ(r.status, 1) << c.mode << "\n" << r.output;
+    for (const char* part : c.report) EXPECT_TRUE(contains(r.output, part)) << c.mode << "\n" << r.output;
+    EXPECT_TRUE(contains(r.output, "  after ")) << r.output;
+    EXPECT_TRUE(contains(r.output, "  last lines exchanged:")) << r.output;
+    EXPECT_TRUE(contains(r.output, "match stopped after 1 of 2 games: FAIL")) << r.output;
+  }
+}
+
+TEST(MatchRunner, EngineThatCannotStart) {
+  const ToolRun r = run_tool(kMatchRunner, {"--engine1", fake("good"), "--engine2", "/nonexistent/engine"});
+  EXPECT_EQ(r.status, 1) << r.output;
+  EXPECT_TRUE(contains(r.output, "ERROR crash: engine ended")) << r.output;
+}
+
+TEST(MatchRunner, ScoresMateAndAlternatesColours) {
+  // After 1. f3 e5 2. g4 the fake engine playing Black finds Qh4 mate.
+  const ToolRun r = run_tool(kMatchRunner, {"--engine1", fake("good"), "--engine2", fake("good"), "--games", "2",
+                                            "--opening", "f2f3 e7e5 g2g4"});
+  EXPECT_EQ(r.status, 0) << r.output;
+  const std::vector<std::string> games = game_lines(r.output);
+  ASSERT_EQ(games.size(), 2u) << r.output;
+  EXPECT_EQ(games[0],
+            "game 1/2: fake_engine_good#1 (white) - fake_engine_good#2 (black): 0-1 (checkmate), 4 plies: f2f3 e7e5 "
+            "g2g4 d8h4");
+  EXPECT_EQ(games[1],
+            "game 2/2: fake_engine_good#2 (white) - fake_engine_good#1 (black): 0-1 (checkmate), 4 plies: f2f3 e7e5 "
+            "g2g4 d8h4");
+  EXPECT_TRUE(contains(r.output, "match: 2 games, fake_engine_good#1 1, fake_engine_good#2 1 (white wins 0, black wins 2, draws 0)"))
+      << r.output;
+}
+
+TEST(MatchRunner, DrawAfterMaxPlies) {
+  const ToolRun r = run_tool(kMatchRunner, {"--engine1", fake("good"), "--engine2", fake("eager"), "--games", "1",
+                                            "--max-plies", "7"});
+  EXPECT_EQ(r.status, 0) << r.output;
+  EXPECT_TRUE(contains(r.output, ": 1/2-1/2 (adjudicated after 7 plies), 7 plies: ")) << r.output;
+}
+
+TEST(MatchRunner, RandomPliesFollowTheSeedAndPairsShareThem) {
+  auto games = [](const char* seed) {
+    return game_lines(run_tool(kMatchRunner, {"--engine1", fake("good"), "--engine2", fake("good"), "--games", "4",
+                                              "--random-plies", "10", "--max-plies", "12", "--seed", seed})
+                          .output);
+  };
+  const std::vector<std::string> a = games("5");
+  ASSERT_EQ(a.size(), 4u);
+  EXPECT_EQ(games("5"), a);
+  EXPECT_NE(games("6"), a);
+  // Games 1 and 2 open alike, games 3 and 4 too, and the pairs differ.
+  auto opening = [](const std::string& line) { return line.substr(line.find("plies: ")); };
+  EXPECT_EQ(opening(a[0]).substr(0, 60), opening(a[1]).substr(0, 60));
+  EXPECT_EQ(opening(a[2]).substr(0, 60), opening(a[3]).substr(0, 60));
+  EXPECT_NE(opening(a[0]), opening(a[2]));
+}
+
+TEST(MatchRunner, RejectsBadCommandLines) {
+  const std::vector<std::vector<std::string>> cases = {
+      {},
+      {"--engine1", fake("good")},
+      {"--engine1", fake("good"), "--engine2", fake("good"), "--games", "0"},
+      {"--engine1", fake("good"), "--engine2", fake("good"), "--move-timeout", "soon"},
+      {"--engine1", fake("good"), "--engine2", fake("good"), "--opening", "e2e5"},
+      {"--engine1", fake("good"), "--engine2", fake("good"), "--colour", "white"},
+  };
+  for (const std::vector<std::string>& args : cases) {
+    const ToolRun r = run_tool(kMatchRunner, args);
+    EXPECT_EQ(r.status, 2) << r.output;
+    EXPECT_TRUE(contains(r.output, "match_runner: ")) << r.output;
+  }
+}
+
+TEST(UciFuzz, PassesAWellBehavedEngine) {
+  for (const char* mode : {"good", "eager"}) {
+    const ToolRun r = run_tool(kUciFuzz, {"--program", fake(mode), "--lines", "400", "--seed", "11", "--safe-prefix",
+                                          "setoption name Hash value 1"});
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_TRUE(contains(r.output, "uci_fuzz: PASS")) << r.output;
+  }
+}
+
+TEST(UciFuzz, ReportsEveryFaultWithTheSeed) {
+  struct Case {
+    const char* mode;
+    const char* failure;
+    const char* located;  // "" when the failure is at the end of input
+    const char* timeout;  // short only where the fault is a silence; a loaded machine needs room elsewhere
+  } cases[] = {
+      {"fragile", "ended while reading its input (killed by signal 6", "(100000 bytes)", "20"},
+      {"crash", "killed by signal 6", "\": it ", "20"},  // seen while writing or while awaiting "readyok"
+      {"hang", "", "\": it gave no \"readyok\" within 1 s after this line", "1"},
+      {"noready", "gave no \"readyok\" within 1 s", "\": it gave no \"readyok\"", "1"},
+      {"badexit", "ended with exit status 3 at the end of its input", "", "20"},
+      {"noquit", "did not end within 3 s after the end of its input", "", "3"},
+  };
+  for (const Case& c : cases) {
+    const ToolRun r =
+        run_tool(kUciFuzz, {"--program", fake(c.mode), "--lines", "300", "--seed", "3", "--timeout", c.timeout});
+    EXPECT_EQ(r.status, 1) << c.mode << "\n" << r.output;
+    EXPECT_TRUE(contains(r.output, "uci_fuzz: FAIL")) << r.output;
+    EXPECT_TRUE(contains(r.output, c.failure)) << c.mode << "\n" << r.output;
+    EXPECT_TRUE(contains(r.output, "--seed 3 --lines 300")) << r.output;
+    if (*c.located) {
+      EXPECT_TRUE(contains(r.output, "  offending line ")) << c.mode << "\n" << r.output;
+      EXPECT_TRUE(contains(r.output, c.located)) << c.mode << "\n" << r.output;
+    } else {
+      EXPECT_TRUE(contains(r.output, "failed after reading all of its input")) << c.mode << "\n" << r.output;
+    }
+  }
+}
+
+TEST(UciFuzz, DumpHoldsTheExactInput) {
+  const std::string dump = ::testing::TempDir() + "uci_fuzz_dump.txt";
+  auto read_dump = [&]() {
+    std::ifstream in(dump, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+  };
+  const std::vector<std::string> args = {"--program", fake("good"), "--lines", "50", "--seed", "4",
+                                         "--safe-prefix", "setoption name A value 1", "--safe-prefix", "ucinewgame",
+                                         "--dump", dump};
+  ASSERT_EQ(run_tool(kUciFuzz, args).status, 0);
+  const std::string first = read_dump();
+  ASSERT_EQ(run_tool(kUciFuzz, args).status, 0);
+  EXPECT_EQ(read_dump(), first);
+  EXPECT_EQ(first.rfind("setoption name A value 1\nucinewgame\n", 0), 0u);
+  EXPECT_EQ(first.substr(first.size() - 9), "\nisready\n");
+  EXPECT_EQ(std::count(first.begin(), first.end(), '\n'), 2 + 50 + 1);
+  // The dump replays into the program like the run itself.
+  const RunResult replay = run_with_input({fake("good")}, first, 60);
+  EXPECT_TRUE(replay.exited);
+  EXPECT_EQ(replay.exit_status, 0);
+  EXPECT_EQ(split_lines(replay.output).back(), "readyok");
+}
+
+TEST(UciFuzz, RejectsBadCommandLines) {
+  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+           {}, {"--program"}, {"--program", fake("good"), "--lines", "-1"}, {"--program", fake("good"), "--bogus"}}) {
+    const ToolRun r = run_tool(kUciFuzz, args);
+    EXPECT_EQ(r.status, 2) << r.output;
+  }
+}
+
+TEST(TranscriptRunner, FailsOnMismatchAndRejectsBadFixtures) {
+  struct Case {
+    const char* fixture;
+    int status;
+    const char* message;
+  } cases[] = {
+      {"> hello\n< hello\n", 0, "1/1 transcripts passed"},
+      {"> hello\n< bye\n", 1, "first unmatched expectation (fixture line 2): bye"},
+      {"> hello\n...\n---\n> a\n@exit 3\n< a\n", 1, "exit status 0, expected 3"},
+      {"@timeout soon\n> a\n", 2, ":1: bad @timeout"},
+      {"@exit 1x\n", 2, ":1: bad @exit"},
+      {"@line many ab\n", 2, ":1: bad @line count"},
+      {"@line 5\n", 2, ":1: @line needs a count and characters"},
+      {"? what\n", 2, ":1: unknown directive"},
+  };
+  const std::string path = ::testing::TempDir() + "transcript_fixture.txt";
+  for (const Case& c : cases) {
+    std::ofstream(path) << c.fixture;
+    const ToolRun r = run_tool(kTranscriptRunner, {"/bin/cat", path});
+    EXPECT_EQ(r.status, c.status) << c.fixture << r.output;
+    EXPECT_TRUE(contains(r.output, c.message)) << c.fixture << r.output;
+  }
+}
+
+}  // namespace
+}  // namespace testsupport
