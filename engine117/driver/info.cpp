@@ -2,7 +2,6 @@
 // every ply pair of a look-ahead line.
 #include <cmath>
 #include <iostream>
-#include <string>
 
 #include "colour.hpp"
 
@@ -18,8 +17,8 @@ long long centipawns(double value) {
 }
 
 // Score base from S plus three times the material lead, on `tab`, of White
-// (white_view) or Black.
-void print_line(double s, bool white_view, int depth, const std::string& pv) {
+// (white_view) or Black; `pv` is the zero-terminated move text.
+void print_line(double s, bool white_view, int depth, const char* pv) {
   const double base = s >= 2000000000.0 ? 250.0 : s / 10000000.0;
   double white_sum = 0.0, black_sum = 0.0;
   for (int f = 1; f <= 8; ++f) {
@@ -34,31 +33,61 @@ void print_line(double s, bool white_view, int depth, const std::string& pv) {
             << std::endl;
 }
 
-std::string group(char w, char x, char y, char z) { return std::string{' ', w, x, y, z}; }
-std::string black_slot(int k) { return group(Ap[k], Bp[k], Cp[k], Dp[k]); }
-std::string white_slot(int k) { return group(Ab[k], Bb[k], Cb[k], Db[k]); }
-std::string head() { return std::string{A1, B1, C1, D1}; }
+// The pv of a look-ahead line: the candidate and 18 reply groups, each after a blank.
+char line_text[4 + 18 * 5 + 1];
+
+void put_group(int& at, char w, char x, char y, char z) {
+  line_text[at++] = ' ';
+  line_text[at++] = w;
+  line_text[at++] = x;
+  line_text[at++] = y;
+  line_text[at++] = z;
+}
+
+void put_slot(int& at, bool white, int k) {
+  if (white) put_group(at, Ab[k], Bb[k], Cb[k], Db[k]);
+  else put_group(at, Ap[k], Bp[k], Cp[k], Dp[k]);
+}
 
 // A look-ahead line always shows 18 reply groups: in positive style the
 // candidate's own first slot is never filled and closes the line as four blanks.
-std::string line_pv(bool white_candidate, bool positive) {
-  std::string pv = head();
-  auto opp = [&](int k) { return white_candidate ? black_slot(k) : white_slot(k); };
-  auto own = [&](int k) { return white_candidate ? white_slot(k) : black_slot(k); };
+const char* line_pv(bool white_candidate, bool positive) {
+  int at = 0;
+  line_text[at++] = A1;
+  line_text[at++] = B1;
+  line_text[at++] = C1;
+  line_text[at++] = D1;
   if (!positive) {
-    for (int k = 1; k <= 9; ++k) pv += opp(k) + own(k);
+    for (int k = 1; k <= 9; ++k) {
+      put_slot(at, !white_candidate, k);
+      put_slot(at, white_candidate, k);
+    }
   } else {
-    pv += opp(1);
-    for (int k = 2; k <= 9; ++k) pv += own(k) + opp(k);
-    pv += "     ";
+    put_slot(at, !white_candidate, 1);
+    for (int k = 2; k <= 9; ++k) {
+      put_slot(at, white_candidate, k);
+      put_slot(at, !white_candidate, k);
+    }
+    put_group(at, ' ', ' ', ' ', ' ');
   }
-  return pv;
+  line_text[at] = '\0';
+  return line_text;
+}
+
+const char* final_pv() {
+  static char text[5];
+  text[0] = A;
+  text[1] = B;
+  text[2] = C;
+  text[3] = D;
+  text[4] = '\0';
+  return text;
 }
 
 }  // namespace
 
-void info_b() { print_line(EP, true, deep * 2 + 1, std::string{A, B, C, D}); }
-void info_p() { print_line(EP, false, deep * 2 + 1, std::string{A, B, C, D}); }
+void info_b() { print_line(EP, true, deep * 2 + 1, final_pv()); }
+void info_p() { print_line(EP, false, deep * 2 + 1, final_pv()); }
 void info_b_deep() { print_line(EPd, true, nd * 2 + 1, line_pv(true, false)); }
 void info_b_deep_positive() { print_line(EPd, true, nd * 2, line_pv(true, true)); }
 void info_p_deep() { print_line(EPd, false, nd * 2 + 1, line_pv(false, false)); }
