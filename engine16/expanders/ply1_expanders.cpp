@@ -2,12 +2,12 @@
 // moves, the replay of the stored quiet move, the captures of each victim
 // class (class 1 of the pawn with en passant, class 1 of the king with the
 // castlings) and the replay of the stored capture or castling. One walk per
-// piece kind (expanders/piece_walks.hpp) and one move step (ply1_step.hpp)
+// piece kind (expanders/walks.hpp) and one move step (ply1_step.hpp)
 // serve them all; the named members at the end are the entry points the
 // ply-1 nodes call.
 #include "expanders/ply1_expanders.hpp"
 
-#include "expanders/piece_walks.hpp"
+#include "expanders/walks.hpp"
 #include "expanders/ply1_step.hpp"
 
 namespace engine16 {

@@ -1,10 +1,10 @@
 // The 144 root analysers: one candidate protocol, one walk per piece kind
-// (expanders/piece_walks.hpp), parametrised by side, piece kind, victim class
+// (expanders/walks.hpp), parametrised by side, piece kind, victim class
 // and check mode. The named members at the end are the entry points that the
 // driver's root schedules call.
 #include "root/root_analysers.hpp"
 
-#include "expanders/piece_walks.hpp"
+#include "expanders/walks.hpp"
 #include "root/root_protocol.hpp"
 
 namespace engine16 {

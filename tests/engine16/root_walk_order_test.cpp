@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "expanders/piece_walks.hpp"
+#include "expanders/walks.hpp"
 #include "board_fixture.hpp"
 
 namespace engine16 {
