@@ -103,8 +103,10 @@ Fim partida(Cor cor) {
   return Fim::mil_turnos;
 }
 
-// Takes the move at o..r like the move reader does: a promotion letter after
-// it goes into PRe and is stepped over.
+// Takes the opponent's move at o..r: a promotion letter after it goes into
+// PRe and is stepped over. A move without a letter carries "q", so a pawn that
+// reaches its last rank without one becomes a queen instead of staying a pawn
+// there (init_tabuleiro promotes only pawns on the last rank and clears PRe).
 void le_jogada() {
   const char letra = em(r + 1);
   decodifica();
@@ -112,14 +114,14 @@ void le_jogada() {
     PRe = letra;
     avanca(6);
   } else {
+    PRe = 'q';
     avanca(5);
   }
 }
 
 // A game from the start position and the moves of the line in `in` (none for
 // "position startpos"). Every whole move of the list is played onto tab in
-// order, so that a GUI may start the engine in the middle of a game; a pawn
-// reaching its last rank without a letter becomes a queen. The engine then
+// order, so that a GUI may start the engine in the middle of a game. The engine then
 // plays the side to move: Black after an odd number of moves, White after an
 // even one. Only after this replay is the board prepared as at the start of a
 // game of that colour: tab2 cleared, attraction maps of 1, the colour's own
@@ -135,7 +137,6 @@ Fim inicia_partida() {
   int jogadas = 0;
   while (jogada_legivel()) {
     le_jogada();
-    if (PRe == '0') PRe = 'q';
     init_tabuleiro();
     ++jogadas;
   }

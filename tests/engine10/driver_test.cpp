@@ -57,7 +57,7 @@ TEST_F(Texto, ReadsTheNewestMoveAndAnswersIsready) {
   EXPECT_EQ(c, 5);
   EXPECT_EQ(d, 5);
   EXPECT_EQ(o, 34);
-  EXPECT_EQ(PRe, '0');
+  EXPECT_EQ(PRe, 'q');  // a move without a letter carries a queen promotion
 }
 
 TEST_F(Texto, PromotionLetterAdvancesBySix) {
@@ -69,6 +69,34 @@ TEST_F(Texto, PromotionLetterAdvancesBySix) {
     convert_a1a2_to_0000();
     EXPECT_EQ(PRe, letra);
     EXPECT_EQ(o, 30);
+  }
+}
+
+// The opponent's pawn reaching its last rank without a letter becomes a queen
+// (a pawn left on the last rank would corrupt the game); a move without a
+// letter that is no promotion is played as it is.
+TEST_F(Texto, OpponentsBarePromotionIsAQueen) {
+  struct Caso {
+    const char* fen;
+    const char* linha;
+    const char* alvo;
+    real esperado;
+  } casos[] = {
+      {"4k3/P7/8/8/8/8/8/4K3", "position startpos moves a7a8\n", "a8", dama},
+      {"4k3/P7/8/8/8/8/8/4K3", "position startpos moves a7a8n\n", "a8", cavalo},
+      {"4k3/8/8/8/8/8/8/R3K3", "position startpos moves a1a8\n", "a8", torre},
+  };
+  for (const Caso& c : casos) {
+    monta(c.fen);
+    linhas.clear();
+    linhas.str(c.linha);
+    o = 24, p = 25, q = 26, r = 27;
+    convert_a1a2_to_0000();
+    ASSERT_EQ(leitura, Leitura::jogada) << c.linha;
+    init_tabuleiro();
+    EXPECT_EQ(em(tab.matriz, c.alvo), c.esperado) << c.linha;
+    EXPECT_EQ(PRe, '0');
+    EXPECT_EQ(PR, '0');  // the opponent's promotion is not the engine's move text
   }
 }
 
