@@ -34,6 +34,8 @@ void verifica_estrategia_p();
 // Plays a..d on tab with castling, en passant and promotion (PRe / PRs), keeps
 // the game-board flags and rebuilds Xr_b, Xr_p, XP_b, XP_p.
 void init_tabuleiro();
+// The piece code of a promotion letter 'q', 'r', 'n', 'b'; 0 for any other character.
+int promotion_code(char letter);
 
 // --- Repetition test of tab2 against the game history -------------------------
 void verifica_empate();

@@ -5,8 +5,6 @@
 
 namespace engine16 {
 
-namespace {
-
 // 'q', 'r', 'n', 'b' as piece codes; 0 for anything else.
 int promotion_code(char letter) {
   switch (letter) {
@@ -22,6 +20,8 @@ int promotion_code(char letter) {
       return 0;
   }
 }
+
+namespace {
 
 void promote(int to) {
   const bool white_pawn = tab[to] == kPeao && d == 7;

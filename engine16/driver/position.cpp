@@ -51,8 +51,6 @@ char char_at(int k) { return static_cast<char>(code_at(k)); }
 bool at(int k, char ch) { return code_at(k) == static_cast<unsigned char>(ch); }
 bool exists(int k) { return code_at(k) >= 0; }
 
-bool is_promotion_letter(int ch) { return ch == 'q' || ch == 'b' || ch == 'r' || ch == 'n'; }
-
 // FEN piece letters and their codes.
 int fen_piece(int ch) {
   switch (ch) {
@@ -159,7 +157,7 @@ void replay_moves() {
     const int next = code_at(r + 1);
     if (next == ' ') {
       book = 1;
-    } else if (is_promotion_letter(next)) {
+    } else if (promotion_code(static_cast<char>(next)) != 0) {
       if (at(r + 2, ' ')) book = PROMO = 1;
       else if (exists(r + 1) && !exists(r + 2)) PROMO = 1;
     }

@@ -22,12 +22,7 @@
 
 #include <fstream>
 #include <iostream>
-// GCC 12 with the sanitizers reports a false "may be used uninitialized"
-// inside the standard library's regex code.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include <regex>
-#pragma GCC diagnostic pop
 #include <string>
 #include <type_traits>
 #include <vector>
