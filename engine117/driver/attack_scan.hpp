@@ -11,6 +11,7 @@
 #pragma once
 
 #include "colour.hpp"
+#include "trial/exposure.hpp"
 
 namespace engine117 {
 
@@ -46,13 +47,11 @@ class AttackScan {
   template <int S>
   void test(int xi, int yi, int xf, int yf) {
     if constexpr (Trial) {
-      if constexpr (S > 0) {
-        if (joga_com_b) posix_vazias_b_brancas(xi, yi, xf, yf);
-        else posix_vazias_b_pretas(xi, yi, xf, yf);
-      } else {
-        if (joga_com_b) posix_vazias_p_brancas(xi, yi, xf, yf);
-        else posix_vazias_p_pretas(xi, yi, xf, yf);
-      }
+      // posix_vazias_b_brancas / _p_pretas for the side whose moves are
+      // tried, posix_vazias_b_pretas / _p_brancas for the other, on the
+      // trial board prepared once before the scan.
+      if ((S > 0) == joga_com_b) exposure::test<S, true>(xi, yi, xf, yf);
+      else exposure::test<S, false>(xi, yi, xf, yf);
     }
   }
 

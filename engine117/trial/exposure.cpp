@@ -1,188 +1,175 @@
-// Exposure tests: would carrying out an attack leave the attacker's own king,
-// queen or rook attacked? The attack is played on the scratch board `tab3`
-// and the own king, queens and rooks are looked at from there.
-//
-// For the side whose moves are tried only enemy bishop, rook and queen lines
-// count. For the other side enemy knights and pawns count too, and an enemy
-// bishop, knight, rook or queen only when the game board shows it secure.
+// The trial board runs one exposure test per attack it counts, about a
+// hundred per candidate. Instead of copying the board and searching all 64
+// squares for every test, the kings, queens and rooks of the trial position
+// are located once, in scan order (a1, a2, ..., h8), together with the first
+// piece each of their walks meets. A test then changes `tab3` only at its two
+// squares (undoing the previous test's two first), and re-walks only the lines
+// that pass over one of them; every other walk ends where it was found to end.
+#include "trial/exposure.hpp"
+
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
 
-#include "colour.hpp"
-
 namespace engine117 {
+namespace exposure {
 
 namespace {
 
-// Plays the attack of colour S on `tab3`. The attacker lands on the attacked
-// square only if it holds an enemy piece (for Black also when it is empty,
-// since an empty square holds +1.0); its own square is vacated in any case.
+// A king, queen or rook of the trial position: its square and, per
+// direction, the steps to the first piece its walk meets (0: none).
+struct Piece {
+  std::int8_t f, rk, order;
+  std::int8_t stop[8];
+};
+
+// Kings, queens and rooks of one colour in scan order.
+struct Pieces {
+  Piece list[64];
+  int n;
+};
+Pieces pieces_of[2];  // [0] White, [1] Black
+
 template <int S>
-void play_attack(int xi1, int yi1, int xf1, int yf1) {
-  for (int f = 1; f <= 8; ++f) std::memcpy(&tab3[f][1], &tab2.matriz[f][1], 8 * sizeof(double));
-  const double target = tab3[xf1][yf1];
-  if (S > 0 ? target <= 0.0 : target >= 0.0) tab3[xf1][yf1] = tab3[xi1][yi1];
-  tab3[xi1][yi1] = livre;
+Pieces& pieces() {
+  return pieces_of[S > 0 ? 0 : 1];
 }
 
-// Steps from (f, rk) by (df, dr) over empty squares and the own king of
-// colour S; returns the first other square in (bf, br), or false at the edge.
+inline int order_of(int f, int rk) { return (f - 1) * 8 + (rk - 1); }
+
+// Squares of the previous test's attack, still played on `tab3`.
+int played_f1 = 0, played_r1 = 0, played_f2 = 0, played_r2 = 0;
+
+void undo_played() {
+  if (played_f1 == 0) return;
+  tab3[played_f1][played_r1] = tab2.matriz[played_f1][played_r1];
+  tab3[played_f2][played_r2] = tab2.matriz[played_f2][played_r2];
+  played_f1 = 0;
+}
+
 template <int S>
-bool first_piece(int f, int rk, int df, int dr, int& bf, int& br) {
-  for (f += df, rk += dr; on_board(f, rk); f += df, rk += dr) {
-    const double v = tab3[f][rk];
-    if (v != livre && v != S * rei) {
-      bf = f;
-      br = rk;
-      return true;
+void locate(int f, int rk) {
+  Pieces& ps = pieces<S>();
+  Piece& p = ps.list[ps.n++];
+  p.f = static_cast<std::int8_t>(f);
+  p.rk = static_cast<std::int8_t>(rk);
+  p.order = static_cast<std::int8_t>(order_of(f, rk));
+  for (int d = 0; d < 8; ++d) p.stop[d] = static_cast<std::int8_t>(steps_to_piece<S>(tab2.matriz, f, rk, d));
+}
+
+// Direction and distance of the offset (dx, dy) when it lies on a walk line;
+// direction -1 otherwise.
+struct Line {
+  int dir = -1, dist = 0;
+};
+inline Line line_of(int dx, int dy) {
+  static constexpr int kIndex[3][3] = {{3, 5, 2}, {7, -1, 6}, {1, 4, 0}};  // [sign dx + 1][sign dy + 1]
+  if (dx != 0 && dy != 0 && dx != dy && dx != -dy) return {};
+  const int sx = (dx > 0) - (dx < 0), sy = (dy > 0) - (dy < 0);
+  return {kIndex[sx + 1][sy + 1], std::abs(dx) > std::abs(dy) ? std::abs(dx) : std::abs(dy)};
+}
+
+// The walks of one scanned square. With a located piece, a walk whose line up
+// to its first piece holds neither square of the attack ends on that piece;
+// every other walk is stepped out on `tab3`.
+template <int S>
+struct Walks {
+  int f, rk;
+  const Piece* piece;  // null: walk every line
+  Line a, b;           // the attack's two squares as seen from (f, rk)
+
+  template <class Counts>
+  bool operator()(int first, Counts counts) const {
+    for (int d = first; d < first + 4; ++d) {
+      int n;
+      if (piece) {
+        n = piece->stop[d];
+        const int reach = n ? n : 7;
+        if ((d == a.dir && a.dist <= reach) || (d == b.dir && b.dist <= reach)) n = steps_to_piece<S>(tab3, f, rk, d);
+      } else {
+        n = steps_to_piece<S>(tab3, f, rk, d);
+      }
+      if (n && counts(f + n * kDirs[d][0], rk + n * kDirs[d][1])) return true;
     }
+    return false;
   }
-  return false;
-}
+};
 
-constexpr int kDiag[4][2] = {{1, 1}, {1, -1}, {-1, 1}, {-1, -1}};
-constexpr int kLine[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
-constexpr int kJump[8][2] = {{2, 1}, {2, -1}, {-2, 1}, {-2, -1}, {1, 2}, {1, -2}, {-1, 2}, {-1, -2}};
-
-// True when a walk from (f, rk) along one of `dirs` ends on a square for
-// which counts(square) holds.
-template <int S, class Counts>
-bool any_walk(int f, int rk, const int (&dirs)[4][2], Counts counts) {
-  for (const auto& dv : dirs) {
-    int bf = 0, br = 0;
-    if (first_piece<S>(f, rk, dv[0], dv[1], bf, br) && counts(bf, br)) return true;
-  }
-  return false;
-}
-
-// ---- the side whose moves are tried ------------------------------------------
-
-template <int S>
-void exposure_tried(int xi1, int yi1, int xf1, int yf1) {
-  flag_king<S>() = flag_queen<S>() = flag_rook<S>() = false;
+template <int S, bool Tried>
+void scan(int xi1, int yi1, int xf1, int yf1, bool landed) {
   bool Z = false, W = false, Wt = false;
-  play_attack<S>(xi1, yi1, xf1, yf1);
   const double attacker = tab2.matriz[xi1][yi1];
-  const Mat& own = N_A<S>(tab);
-  auto is = [](double c0, double c1v = 0.0) {
-    return [c0, c1v](int f, int rk) { return tab3[f][rk] == c0 || (c1v != 0.0 && tab3[f][rk] == c1v); };
+  auto visit = [&](int f, int rk, const Piece* piece) {
+    if (landed && f == xf1 && rk == yf1) piece = nullptr;  // the attacker that landed was not located here
+    const Walks<S> walk{f, rk, piece, line_of(xi1 - f, yi1 - rk), line_of(xf1 - f, yf1 - rk)};
+    if constexpr (Tried) tried_square<S>(f, rk, attacker, walk, Z, W, Wt);
+    else other_square<S>(f, rk, walk, Z, W, Wt);
   };
-  const double eB = -S * bispo, eR = -S * torre, eQ = -S * dama;
-  for (int f = 1; f <= 8 && !(Z && W && Wt); ++f) {
-    for (int rk = 1; rk <= 8; ++rk) {
-      const double v = tab3[f][rk];
-      const bool moved = f == c1 && rk == d1;
-      const double n = own[f][rk];
-      if (v == S * rei) {
-        if (!Z && attacker != S * rei)
-          Z = any_walk<S>(f, rk, kDiag, is(eB, eQ)) || any_walk<S>(f, rk, kLine, is(eR, eQ));
-      } else if (v == S * dama) {
-        const bool covered = moved ? attacker != S * dama && n > 1.0 : n > 0.0;
-        const bool uncovered = moved ? attacker != S * dama && n <= 1.0 : n == 0.0;
-        if (!W && covered) W = any_walk<S>(f, rk, kDiag, is(eB)) || any_walk<S>(f, rk, kLine, is(eR));
-        if (!W && uncovered)
-          W = any_walk<S>(f, rk, kDiag, is(eB, eQ)) || any_walk<S>(f, rk, kLine, is(eR, eQ));
-      } else if (v == S * torre) {
-        const bool covered = moved ? n > 1.0 : n > 0.0;
-        if (!Wt && covered) Wt = any_walk<S>(f, rk, kDiag, is(eB));
-        if (!Wt && !covered) Wt = any_walk<S>(f, rk, kDiag, is(eB, eQ)) || any_walk<S>(f, rk, kLine, is(eR));
-      }
+  // The attacked square, when the attacker landed there, is visited in its
+  // place in the scan order unless a located piece stands there.
+  const Pieces& ps = pieces<S>();
+  int extra = landed ? order_of(xf1, yf1) : 64;
+  for (int i = 0; i < ps.n; ++i) {
+    const Piece& p = ps.list[i];
+    if (extra < p.order) {
+      visit(xf1, yf1, nullptr);
+      extra = 64;
+    } else if (extra == p.order) {
+      extra = 64;
     }
+    visit(p.f, p.rk, &p);
+    if (Tried && Z && W && Wt) break;
   }
-  flag_king<S>() = Z;
-  flag_queen<S>() = W;
-  flag_rook<S>() = Wt;
-}
-
-// ---- the other side --------------------------------------------------------------
-
-// Security of an enemy piece (colour -S) on square (f, rk), judged on the
-// game board from the attacks of both sides there.
-template <int S>
-bool secure(double v, int f, int rk) {
-  const Mat &oP = peao_ataca<S>(tab), &oN = cavalo_ataca<S>(tab), &oB = bispo_ataca<S>(tab),
-            &oR = torre_ataca<S>(tab), &oQ = dama_ataca<S>(tab), &oNA = N_A<S>(tab);
-  const Mat &eP = peao_ataca<-S>(tab), &eN = cavalo_ataca<-S>(tab), &eB = bispo_ataca<-S>(tab), &eNA = N_A<-S>(tab);
-  const double own = oNA[f][rk];
-  if (v == -S * peao) return true;
-  if (v == -S * bispo || v == -S * cavalo)
-    return own == 0.0 || (oP[f][rk] + oN[f][rk] + oB[f][rk] == 0.0 && eP[f][rk] + eN[f][rk] + eB[f][rk] > 1.0);
-  if (v == -S * torre)
-    return own == 0.0 || (oP[f][rk] + oN[f][rk] + oB[f][rk] + oR[f][rk] == 0.0 && eNA[f][rk] > own);
-  if (v == -S * dama) {
-    if (f == c1 && rk == d1) return false;
-    return own == 0.0 ||
-           (oP[f][rk] + oN[f][rk] + oB[f][rk] + oR[f][rk] + oQ[f][rk] == 0.0 && eNA[f][rk] > own);
-  }
-  return false;
-}
-
-template <int S>
-bool knight_threat(int f, int rk) {
-  for (const auto& j : kJump) {
-    const int nf = f + j[0], nr = rk + j[1];
-    if (on_board(nf, nr) && tab3[nf][nr] == -S * cavalo && secure<S>(-S * cavalo, nf, nr)) return true;
-  }
-  return false;
-}
-
-// An enemy pawn on a square from which it attacks (f, rk).
-template <int S>
-bool pawn_threat(int f, int rk) {
-  for (int df : {1, -1}) {
-    const int nf = f + df, nr = rk + S;
-    if (on_board(nf, nr) && tab3[nf][nr] == -S * peao) return true;
-  }
-  return false;
-}
-
-template <int S>
-void exposure_other(int xi1, int yi1, int xf1, int yf1) {
-  flag_king<S>() = flag_queen<S>() = flag_rook<S>() = false;
-  bool Z = false, W = false, Wt = false;
-  play_attack<S>(xi1, yi1, xf1, yf1);
-  const Mat& own = N_A<S>(tab);
-  auto is_secure = [](double c0, double c1v = 0.0) {
-    return [c0, c1v](int f, int rk) {
-      const double v = tab3[f][rk];
-      return (v == c0 || (c1v != 0.0 && v == c1v)) && secure<S>(v, f, rk);
-    };
-  };
-  const double eB = -S * bispo, eR = -S * torre, eQ = -S * dama;
-  for (int f = 1; f <= 8; ++f) {
-    for (int rk = 1; rk <= 8; ++rk) {
-      const double v = tab3[f][rk];
-      if (v == S * rei) {
-        if (!Z)
-          Z = any_walk<S>(f, rk, kDiag, is_secure(eB, eQ)) || any_walk<S>(f, rk, kLine, is_secure(eR, eQ)) ||
-              knight_threat<S>(f, rk) || pawn_threat<S>(f, rk);
-      } else if (v == S * dama) {
-        const bool covered = own[f][rk] > 0.0;
-        if (!W && covered) W = any_walk<S>(f, rk, kDiag, is_secure(eB)) || any_walk<S>(f, rk, kLine, is_secure(eR));
-        if (!W && !covered)
-          W = any_walk<S>(f, rk, kDiag, is_secure(eB, eQ)) || any_walk<S>(f, rk, kLine, is_secure(eR, eQ));
-        if (!W) W = knight_threat<S>(f, rk) || pawn_threat<S>(f, rk);
-      } else if (v == S * torre) {
-        // The rook checks open only after a king or queen finding on an earlier square.
-        const bool gate = Z || W;
-        const bool covered = own[f][rk] > 0.0;
-        if (!Wt && gate && covered) Wt = any_walk<S>(f, rk, kDiag, is_secure(eB));
-        if (!Wt && gate && !covered)
-          Wt = any_walk<S>(f, rk, kDiag, is_secure(eB, eQ)) || any_walk<S>(f, rk, kLine, is_secure(eR));
-        if (!Wt && gate) Wt = knight_threat<S>(f, rk);
-        if (!Wt) Wt = pawn_threat<S>(f, rk);
-      }
-    }
-  }
-  flag_king<S>() = Z;
-  flag_queen<S>() = W;
-  flag_rook<S>() = Wt;
+  if (extra < 64) visit(xf1, yf1, nullptr);
+  publish<S>(Z, W, Wt);
 }
 
 }  // namespace
 
-void posix_vazias_b_brancas(int xi1, int yi1, int xf1, int yf1) { exposure_tried<White>(xi1, yi1, xf1, yf1); }
-void posix_vazias_p_pretas(int xi1, int yi1, int xf1, int yf1) { exposure_tried<Black>(xi1, yi1, xf1, yf1); }
-void posix_vazias_b_pretas(int xi1, int yi1, int xf1, int yf1) { exposure_other<White>(xi1, yi1, xf1, yf1); }
-void posix_vazias_p_brancas(int xi1, int yi1, int xf1, int yf1) { exposure_other<Black>(xi1, yi1, xf1, yf1); }
+void prepare() {
+  for (int f = 1; f <= 8; ++f) std::memcpy(&tab3[f][1], &tab2.matriz[f][1], 8 * sizeof(double));
+  played_f1 = 0;
+  pieces_of[0].n = pieces_of[1].n = 0;
+  for (int f = 1; f <= 8; ++f) {
+    for (int rk = 1; rk <= 8; ++rk) {
+      const double v = tab2.matriz[f][rk];
+      if (v == rei || v == dama || v == torre) locate<White>(f, rk);
+      else if (v == -rei || v == -dama || v == -torre) locate<Black>(f, rk);
+    }
+  }
+}
+
+template <int S, bool Tried>
+void test(int xi1, int yi1, int xf1, int yf1) {
+  flag_king<S>() = flag_queen<S>() = flag_rook<S>() = false;
+  undo_played();
+  const bool landed = play_attack<S>(xi1, yi1, xf1, yf1);
+  played_f1 = xi1, played_r1 = yi1, played_f2 = xf1, played_r2 = yf1;
+  scan<S, Tried>(xi1, yi1, xf1, yf1, landed);
+}
+
+template void test<White, true>(int, int, int, int);
+template void test<Black, true>(int, int, int, int);
+template void test<White, false>(int, int, int, int);
+template void test<Black, false>(int, int, int, int);
+
+}  // namespace exposure
+
+void posix_vazias_b_brancas(int xi1, int yi1, int xf1, int yf1) {
+  exposure::prepare();
+  exposure::test<White, true>(xi1, yi1, xf1, yf1);
+}
+void posix_vazias_p_pretas(int xi1, int yi1, int xf1, int yf1) {
+  exposure::prepare();
+  exposure::test<Black, true>(xi1, yi1, xf1, yf1);
+}
+void posix_vazias_b_pretas(int xi1, int yi1, int xf1, int yf1) {
+  exposure::prepare();
+  exposure::test<White, false>(xi1, yi1, xf1, yf1);
+}
+void posix_vazias_p_brancas(int xi1, int yi1, int xf1, int yf1) {
+  exposure::prepare();
+  exposure::test<Black, false>(xi1, yi1, xf1, yf1);
+}
 
 }  // namespace engine117
