@@ -50,17 +50,20 @@ int steps_to_piece(const Mat& m, int f, int rk, int d) {
   return 0;
 }
 
-// Counted-piece test of a walk: true when `tab3` at the square holds c0 or,
+// Counted pieces of a walk: the square ending it counts when it holds c0 or,
 // if given (nonzero), c1v.
-inline auto is(double c0, double c1v = 0.0) {
-  return [c0, c1v](int f, int rk) { return tab3[f][rk] == c0 || (c1v != 0.0 && tab3[f][rk] == c1v); };
-}
+struct Is {
+  double c0, c1v = 0.0;
+  bool operator()(int f, int rk) const { return tab3[f][rk] == c0 || (c1v != 0.0 && tab3[f][rk] == c1v); }
+};
 
 // ---- the side whose moves are tried ------------------------------------------
 //
 // Checks of the square (f, rk) of `tab3` for colour S. `walk(first, counts)`
 // tells whether one of the four walks starting with direction `first` ends on
-// a square for which counts(file, rank) holds.
+// a square for which counts(file, rank) holds; `walk.knights()` and
+// `walk.pawns()` (other side only) whether a counted enemy knight or pawn
+// attacks the square (knight_threat, pawn_threat).
 template <int S, class Walk>
 void tried_square(int f, int rk, double attacker, const Walk& walk, bool& Z, bool& W, bool& Wt) {
   const double v = tab3[f][rk];
@@ -68,16 +71,16 @@ void tried_square(int f, int rk, double attacker, const Walk& walk, bool& Z, boo
   const bool moved = f == c1 && rk == d1;
   const double n = N_A<S>(tab)[f][rk];
   if (v == S * rei) {
-    if (!Z && attacker != S * rei) Z = walk(kDiagonals, is(eB, eQ)) || walk(kLines, is(eR, eQ));
+    if (!Z && attacker != S * rei) Z = walk(kDiagonals, Is{eB, eQ}) || walk(kLines, Is{eR, eQ});
   } else if (v == S * dama) {
     const bool covered = moved ? attacker != S * dama && n > 1.0 : n > 0.0;
     const bool uncovered = moved ? attacker != S * dama && n <= 1.0 : n == 0.0;
-    if (!W && covered) W = walk(kDiagonals, is(eB)) || walk(kLines, is(eR));
-    if (!W && uncovered) W = walk(kDiagonals, is(eB, eQ)) || walk(kLines, is(eR, eQ));
+    if (!W && covered) W = walk(kDiagonals, Is{eB}) || walk(kLines, Is{eR});
+    if (!W && uncovered) W = walk(kDiagonals, Is{eB, eQ}) || walk(kLines, Is{eR, eQ});
   } else if (v == S * torre) {
     const bool covered = moved ? n > 1.0 : n > 0.0;
-    if (!Wt && covered) Wt = walk(kDiagonals, is(eB));
-    if (!Wt && !covered) Wt = walk(kDiagonals, is(eB, eQ)) || walk(kLines, is(eR));
+    if (!Wt && covered) Wt = walk(kDiagonals, Is{eB});
+    if (!Wt && !covered) Wt = walk(kDiagonals, Is{eB, eQ}) || walk(kLines, Is{eR});
   }
 }
 
@@ -104,14 +107,15 @@ bool secure(double v, int f, int rk) {
   return false;
 }
 
-// Counted-piece test of a walk for the other side: c0 or c1v, and secure.
+// Counted pieces of a walk for the other side: c0 or c1v, and secure.
 template <int S>
-auto is_secure(double c0, double c1v = 0.0) {
-  return [c0, c1v](int f, int rk) {
+struct IsSecure {
+  double c0, c1v = 0.0;
+  bool operator()(int f, int rk) const {
     const double v = tab3[f][rk];
     return (v == c0 || (c1v != 0.0 && v == c1v)) && secure<S>(v, f, rk);
-  };
-}
+  }
+};
 
 template <int S>
 bool knight_threat(int f, int rk) {
@@ -138,21 +142,21 @@ void other_square(int f, int rk, const Walk& walk, bool& Z, bool& W, bool& Wt) {
   const double eB = -S * bispo, eR = -S * torre, eQ = -S * dama;
   if (v == S * rei) {
     if (!Z)
-      Z = walk(kDiagonals, is_secure<S>(eB, eQ)) || walk(kLines, is_secure<S>(eR, eQ)) ||
-          knight_threat<S>(f, rk) || pawn_threat<S>(f, rk);
+      Z = walk(kDiagonals, IsSecure<S>{eB, eQ}) || walk(kLines, IsSecure<S>{eR, eQ}) ||
+          walk.knights() || walk.pawns();
   } else if (v == S * dama) {
     const bool covered = N_A<S>(tab)[f][rk] > 0.0;
-    if (!W && covered) W = walk(kDiagonals, is_secure<S>(eB)) || walk(kLines, is_secure<S>(eR));
-    if (!W && !covered) W = walk(kDiagonals, is_secure<S>(eB, eQ)) || walk(kLines, is_secure<S>(eR, eQ));
-    if (!W) W = knight_threat<S>(f, rk) || pawn_threat<S>(f, rk);
+    if (!W && covered) W = walk(kDiagonals, IsSecure<S>{eB}) || walk(kLines, IsSecure<S>{eR});
+    if (!W && !covered) W = walk(kDiagonals, IsSecure<S>{eB, eQ}) || walk(kLines, IsSecure<S>{eR, eQ});
+    if (!W) W = walk.knights() || walk.pawns();
   } else if (v == S * torre) {
     // The rook checks open only after a king or queen finding on an earlier square.
     const bool gate = Z || W;
     const bool covered = N_A<S>(tab)[f][rk] > 0.0;
-    if (!Wt && gate && covered) Wt = walk(kDiagonals, is_secure<S>(eB));
-    if (!Wt && gate && !covered) Wt = walk(kDiagonals, is_secure<S>(eB, eQ)) || walk(kLines, is_secure<S>(eR));
-    if (!Wt && gate) Wt = knight_threat<S>(f, rk);
-    if (!Wt) Wt = pawn_threat<S>(f, rk);
+    if (!Wt && gate && covered) Wt = walk(kDiagonals, IsSecure<S>{eB});
+    if (!Wt && gate && !covered) Wt = walk(kDiagonals, IsSecure<S>{eB, eQ}) || walk(kLines, IsSecure<S>{eR});
+    if (!Wt && gate) Wt = walk.knights();
+    if (!Wt) Wt = walk.pawns();
   }
 }
 

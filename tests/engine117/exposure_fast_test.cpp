@@ -15,6 +15,22 @@ namespace {
 
 namespace ex = engine117::exposure;
 
+// Every walk stepped out on `tab3`.
+template <int S>
+struct PlainWalks {
+  int f, rk;
+  template <class Counts>
+  bool operator()(int first, Counts counts) const {
+    for (int d = first; d < first + 4; ++d) {
+      const int n = ex::steps_to_piece<S>(tab3, f, rk, d);
+      if (n && counts(f + n * ex::kDirs[d][0], rk + n * ex::kDirs[d][1])) return true;
+    }
+    return false;
+  }
+  bool knights() const { return ex::knight_threat<S>(f, rk); }
+  bool pawns() const { return ex::pawn_threat<S>(f, rk); }
+};
+
 // The plain exposure test: copy, play, visit every square a1..h8 and step
 // out every walk on `tab3`.
 template <int S, bool Tried>
@@ -27,13 +43,7 @@ void plain_exposure(int xi1, int yi1, int xf1, int yf1) {
   const double attacker = tab2.matriz[xi1][yi1];
   for (int f = 1; f <= 8; ++f) {
     for (int rk = 1; rk <= 8; ++rk) {
-      auto walk = [f, rk](int first, auto counts) {
-        for (int d = first; d < first + 4; ++d) {
-          const int n = ex::steps_to_piece<S>(tab3, f, rk, d);
-          if (n && counts(f + n * ex::kDirs[d][0], rk + n * ex::kDirs[d][1])) return true;
-        }
-        return false;
-      };
+      const PlainWalks<S> walk{f, rk};
       if constexpr (Tried) ex::tried_square<S>(f, rk, attacker, walk, Z, W, Wt);
       else ex::other_square<S>(f, rk, walk, Z, W, Wt);
     }
