@@ -1,6 +1,9 @@
 // Position memory tables: per level, a ring of key boards with parallel float
-// records (key fields and stored value), searched linearly.
+// records (key fields and stored value). A probe finds what a scan of every
+// slot in order would find, the lowest-numbered slot whose key fields and key
+// board equal the probe's, through an index of the built slots by key hash.
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "board/board.hpp"
@@ -61,34 +64,119 @@ using Keys = signed char[N][64];
 template <class L, int N>
 using Records = float[N][L::kFields];
 
-// Every slot from 0 to N-1: key fields first (in record order), then the key
-// board; the lowest matching slot hands its value to the level's ply variable.
-template <class L, int N>
-void probe(const Keys<N>& keys, const Records<L, N>& records) {
+// Probe key of a level: its key fields as the globals hold them now.
+template <class L>
+struct Key {
   float k[L::kFields] = {};
-  L::key(k);
-  for (int i = 0; i < N; ++i) {
-    const float* rec = records[i];
-    bool equal = true;
-    for (int j = 0; j < L::kFields && equal; ++j) {
-      if (j != L::kValue && rec[j] != k[j]) equal = false;
-    }
-    if (!equal || std::memcmp(keys[i], tab2, 64) != 0) continue;
-    L::ply_value() = rec[L::kValue];
-    L::hit() = 1;
-    return;
+  Key() { L::key(k); }
+  // A NaN field equals nothing, so such a key is never found.
+  bool findable() const {
+    for (int j = 0; j < L::kFields; ++j)
+      if (j != L::kValue && k[j] != k[j]) return false;
+    return true;
   }
+  // Hash of the key fields and a key board as the probe compares them: equal
+  // floats hash alike (0.0 and -0.0 both as 0.0).
+  std::uint32_t hash(const signed char* board) const {
+    std::uint64_t h = 0x243F6A8885A308D3u;
+    auto mix = [&h](std::uint64_t w) {
+      h = (h ^ w) * 0x9E3779B97F4A7C15u;
+      h ^= h >> 29;
+    };
+    for (int j = 0; j < L::kFields; ++j) {
+      if (j == L::kValue) continue;
+      const float f = k[j] == 0.0f ? 0.0f : k[j];
+      std::uint32_t bits;
+      std::memcpy(&bits, &f, sizeof bits);
+      mix(bits);
+    }
+    for (int w = 0; w < 8; ++w) {
+      std::uint64_t word;
+      std::memcpy(&word, board + 8 * w, sizeof word);
+      mix(word);
+    }
+    return static_cast<std::uint32_t>(h ^ (h >> 32));
+  }
+  bool equal_fields(const float* rec) const {
+    for (int j = 0; j < L::kFields; ++j)
+      if (j != L::kValue && rec[j] != k[j]) return false;
+    return true;
+  }
+};
+
+// Index of one table: the slots built since it was last emptied, chained by
+// the hash of their key (`Bits` bits of it choose the chain). A probe looks
+// only at its chain and takes the lowest-numbered matching slot, which is
+// what the scan of every slot finds: slots in the start or emptied state hold a key
+// board no trial board equals, and a slot whose key has a NaN field matches
+// nothing. All of it is static; emptying clears only the slots it lists.
+template <int N, int Bits>
+struct Index {
+  static constexpr std::uint32_t kMask = (1u << Bits) - 1;
+  std::int32_t head[1u << Bits];  // 1 + first slot of the chain; 0: none
+  std::int32_t next[N];           // 1 + next slot of the same chain; 0: none
+  std::uint32_t hash[N];
+  enum : std::uint8_t { kListed = 1, kChained = 2 };
+  std::uint8_t state[N];
+  std::int32_t listed[N];  // slots built since the last emptying
+  int count;
+
+  void unchain(int slot) {
+    std::int32_t* link = &head[hash[slot] & kMask];
+    while (*link != slot + 1) link = &next[*link - 1];
+    *link = next[slot];
+    state[slot] &= ~kChained;
+  }
+  // The slot now holds a key with hash h (findable: no NaN field).
+  void rebuilt(int slot, std::uint32_t h, bool findable) {
+    if (state[slot] & kChained) unchain(slot);
+    if (!(state[slot] & kListed)) {
+      listed[count++] = slot;
+      state[slot] |= kListed;
+    }
+    if (!findable) return;
+    hash[slot] = h;
+    std::int32_t& first = head[h & kMask];
+    next[slot] = first;
+    first = slot + 1;
+    state[slot] |= kChained;
+  }
+  void clear() {
+    for (int i = 0; i < count; ++i) {
+      const int slot = listed[i];
+      if (state[slot] & kChained) head[hash[slot] & kMask] = 0;
+      state[slot] = 0;
+    }
+    count = 0;
+  }
+};
+
+template <class L, int N, int Bits>
+void probe(const Keys<N>& keys, const Records<L, N>& records, const Index<N, Bits>& index) {
+  const Key<L> key;
+  if (!key.findable()) return;
+  const std::uint32_t h = key.hash(tab2);
+  int found = -1;
+  for (std::int32_t link = index.head[h & index.kMask]; link; link = index.next[link - 1]) {
+    const int slot = link - 1;
+    if (index.hash[slot] == h && (found < 0 || slot < found) && key.equal_fields(records[slot]) &&
+        std::memcmp(keys[slot], tab2, 64) == 0)
+      found = slot;
+  }
+  if (found < 0) return;
+  L::ply_value() = records[found][L::kValue];
+  L::hit() = 1;
 }
 
 // Key board and key fields into the slot under the cursor; value untouched.
-template <class L, int N>
-void build(Keys<N>& keys, Records<L, N>& records, int cursor) {
-  float k[L::kFields] = {};
-  L::key(k);
+template <class L, int N, int Bits>
+void build(Keys<N>& keys, Records<L, N>& records, int cursor, Index<N, Bits>& index) {
+  const Key<L> key;
   std::memcpy(keys[cursor], tab2, 64);
   for (int j = 0; j < L::kFields; ++j) {
-    if (j != L::kValue) records[cursor][j] = k[j];
+    if (j != L::kValue) records[cursor][j] = key.k[j];
   }
+  index.rebuilt(cursor, key.hash(tab2), key.findable());
 }
 
 // Value under the cursor, then the ring rule: slots 0 .. N-2 take entries.
@@ -102,30 +190,39 @@ void store(Records<L, N>& records, int& cursor) {
   }
 }
 
-template <class L, int N>
-void empty(Keys<N>& keys, Records<L, N>& records, int& cursor) {
+template <class L, int N, int Bits>
+void empty(Keys<N>& keys, Records<L, N>& records, int& cursor, Index<N, Bits>& index) {
   std::memset(keys, 1, sizeof keys);
   std::fill(&records[0][0], &records[0][0] + N * L::kFields, 1.0f);
   cursor = 0;
+  index.clear();
 }
+
+// Chains: at least one per slot.
+constexpr int kBits1 = 20;     // 1,048,576 >= kSlots1
+constexpr int kBitsDeep = 14;  // 16,384 >= kSlotsDeep
+static_assert((1 << kBits1) >= kSlots1 && (1 << kBitsDeep) >= kSlotsDeep);
 
 }  // namespace
 
-#define ENGINE16_MEMORY_TABLE(L, S, N)                                                    \
-  void hash_table_scan##L##S() { probe<Level##L, N>(hashtable##L##S, Hashtable##L##S); } \
-  void hash_table_build##L##S() {                                                         \
-    build<Level##L, N>(hashtable##L##S, Hashtable##L##S, inc##L##S);                      \
-  }                                                                                       \
-  void hash_table_store##L##S() { store<Level##L, N>(Hashtable##L##S, inc##L##S); }      \
-  static void empty_table##L##S() { empty<Level##L, N>(hashtable##L##S, Hashtable##L##S, inc##L##S); }
-ENGINE16_MEMORY_TABLE(1, b, kSlots1)
-ENGINE16_MEMORY_TABLE(1, p, kSlots1)
-ENGINE16_MEMORY_TABLE(3, b, kSlotsDeep)
-ENGINE16_MEMORY_TABLE(3, p, kSlotsDeep)
-ENGINE16_MEMORY_TABLE(4, b, kSlotsDeep)
-ENGINE16_MEMORY_TABLE(4, p, kSlotsDeep)
-ENGINE16_MEMORY_TABLE(5, b, kSlotsDeep)
-ENGINE16_MEMORY_TABLE(5, p, kSlotsDeep)
+#define ENGINE16_MEMORY_TABLE(L, S, N, BITS)                                                          \
+  static Index<N, BITS> index##L##S;                                                                  \
+  void hash_table_scan##L##S() { probe<Level##L, N>(hashtable##L##S, Hashtable##L##S, index##L##S); } \
+  void hash_table_build##L##S() {                                                                     \
+    build<Level##L, N>(hashtable##L##S, Hashtable##L##S, inc##L##S, index##L##S);                     \
+  }                                                                                                   \
+  void hash_table_store##L##S() { store<Level##L, N>(Hashtable##L##S, inc##L##S); }                  \
+  static void empty_table##L##S() {                                                                   \
+    empty<Level##L, N>(hashtable##L##S, Hashtable##L##S, inc##L##S, index##L##S);                     \
+  }
+ENGINE16_MEMORY_TABLE(1, b, kSlots1, kBits1)
+ENGINE16_MEMORY_TABLE(1, p, kSlots1, kBits1)
+ENGINE16_MEMORY_TABLE(3, b, kSlotsDeep, kBitsDeep)
+ENGINE16_MEMORY_TABLE(3, p, kSlotsDeep, kBitsDeep)
+ENGINE16_MEMORY_TABLE(4, b, kSlotsDeep, kBitsDeep)
+ENGINE16_MEMORY_TABLE(4, p, kSlotsDeep, kBitsDeep)
+ENGINE16_MEMORY_TABLE(5, b, kSlotsDeep, kBitsDeep)
+ENGINE16_MEMORY_TABLE(5, p, kSlotsDeep, kBitsDeep)
 #undef ENGINE16_MEMORY_TABLE
 
 void hash_table_empty1() {

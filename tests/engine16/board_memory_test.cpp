@@ -1,6 +1,9 @@
 // Position memory tables: probe, build, store with the ring rule, emptying.
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <initializer_list>
+#include <random>
 #include <string>
 
 #include "board_fixture.hpp"
@@ -287,6 +290,96 @@ TEST_F(Memory, Emptying) {
   }
   EXPECT_EQ(hashtable1b[0][0], 1);
   EXPECT_EQ(Hashtable1b[0][0], 1.0f);
+}
+
+// ---- the index against the scan of every slot -----------------------------------
+
+// The probe's result as the scan of every slot in order finds it: the lowest
+// slot whose key fields equal the key globals as floats and whose key board
+// equals tab2; -1 when none does.
+int plain_scan(const Table& t) {
+  float key[5] = {};
+  auto global = t.key_globals.begin();
+  for (int j = 0; j < t.fields; ++j) {
+    if (j == t.value_field) continue;
+    key[j] = j == t.depth_field ? static_cast<float>(deep) : **global++;
+  }
+  for (int i = 0; i < t.slots; ++i) {
+    const float* rec = t.records + static_cast<long>(i) * t.fields;
+    bool equal = true;
+    for (int j = 0; j < t.fields && equal; ++j) equal = j == t.value_field || rec[j] == key[j];
+    if (equal && std::memcmp(t.keys[i], tab2, 64) == 0) return i;
+  }
+  return -1;
+}
+
+// Long random runs of builds, stores, ring wraps, emptyings and probes with
+// few distinct keys (0.0 and -0.0, NaN, repeated boards, so that many slots
+// share a key): every probe must find what the plain scan finds.
+void random_run(const Table& t, std::uint32_t seed, int steps, int probes_wanted) {
+  std::mt19937 rng(seed);
+  const float values[] = {0.0f, -0.0f, std::nanf(""), 12.5f};
+  signed char boards[4][64];
+  start_position(tab2);
+  for (auto& b : boards) std::memcpy(b, tab2, 64);
+  boards[1][12] = 1;   // a pawn gone
+  boards[2][63] = -6;  // a piece moved
+  boards[3][0] = 0;
+  int probes = 0, hits = 0;
+  for (int step = 0; step < steps && probes < probes_wanted; ++step) {
+    for (float* g : t.key_globals) *g = values[rng() % 4];
+    deep = rng() % 4 == 0 ? 1 : 9;
+    std::memcpy(tab2, boards[rng() % 3], 64);
+    const unsigned op = rng() % 1000;
+    if (op < 400) {
+      const int expected = plain_scan(t);
+      *t.hit = 0;
+      *t.ply_value = -999.0f;
+      t.scan();
+      ++probes;
+      if (expected < 0) {
+        ASSERT_EQ(*t.hit, 0) << t.name << " step " << step;
+        ASSERT_EQ(*t.ply_value, -999.0f) << t.name << " step " << step;
+      } else {
+        ++hits;
+        ASSERT_EQ(*t.hit, 1) << t.name << " step " << step << " slot " << expected;
+        ASSERT_EQ(*t.ply_value, t.records[static_cast<long>(expected) * t.fields + t.value_field])
+            << t.name << " step " << step << " slot " << expected;
+      }
+    } else if (op < 750) {  // a node's build and store
+      t.build();
+      const float saved = *t.ply_value;
+      *t.ply_value = static_cast<float>(step % 50);
+      t.store();
+      *t.ply_value = saved;
+    } else if (op < 850) {
+      t.build();  // a build whose store comes later or never
+    } else if (op < 995) {
+      t.store();
+    } else if (op < 997) {
+      if (t.name[0] == '1') hash_table_empty1();
+      else hash_table_empty_deep_all();
+    } else {
+      *t.cursor = t.slots - 2 - static_cast<int>(rng() % 4);  // close to the wrap
+    }
+  }
+  EXPECT_EQ(probes, probes_wanted) << t.name;
+  EXPECT_GT(hits, probes / 5) << t.name << ": too few hits to tell anything";
+}
+
+TEST_F(Memory, IndexedProbeFindsWhatTheScanOfEverySlotFinds) {
+  for (const Table& t : kTables) {
+    if (t.slots != kSlotsDeep) continue;
+    random_run(t, 16 + static_cast<std::uint32_t>(&t - kTables), 60000, 6000);
+  }
+}
+
+TEST_F(Memory, IndexedProbeOfLevelOneFindsWhatTheScanFinds) {
+  // Few probes: each plain scan reads a million slots.
+  for (const Table& t : {kTables[0], kTables[1]}) {
+    *t.cursor = kSlots1 - 20;
+    random_run(t, t.name == "1b" ? 1 : 2, 400, 60);
+  }
 }
 
 }  // namespace
