@@ -6,7 +6,7 @@
 
 namespace engine117 {
 
-inline bool on_board(int f, int rk) { return f >= 1 && f <= 8 && rk >= 1 && rk <= 8; }
+constexpr bool on_board(int f, int rk) { return f >= 1 && f <= 8 && rk >= 1 && rk <= 8; }
 
 // Attack maps and attacker count of colour S on either board record.
 template <int S, class Bd> inline Mat& peao_ataca(Bd& t) { if constexpr (S > 0) return t.peao_b_ataca; else return t.peao_p_ataca; }

@@ -18,6 +18,28 @@ namespace {
 inline int order_of(int f, int rk) { return (f - 1) * 8 + (rk - 1); }
 inline std::uint64_t bit(int f, int rk) { return std::uint64_t{1} << order_of(f, rk); }
 
+// Square tables by scan-order number: the squares from a square along each
+// direction to the edge, and the direction from one square to another (-1
+// when they share no line).
+struct Geometry {
+  std::uint64_t ray[64][8];
+  std::int8_t direction[64][64];
+  constexpr Geometry() : ray(), direction() {
+    for (int from = 0; from < 64; ++from) {
+      for (int to = 0; to < 64; ++to) direction[from][to] = -1;
+      const int f = from / 8 + 1, rk = from % 8 + 1;
+      for (int d = 0; d < 8; ++d) {
+        for (int k = 1; on_board(f + k * kDirs[d][0], rk + k * kDirs[d][1]); ++k) {
+          const int to = (f + k * kDirs[d][0] - 1) * 8 + (rk + k * kDirs[d][1] - 1);
+          ray[from][d] |= std::uint64_t{1} << to;
+          direction[from][to] = static_cast<std::int8_t>(d);
+        }
+      }
+    }
+  }
+};
+constexpr Geometry kGeometry;
+
 // A king, queen or rook of the trial position: its square; the directions
 // (bit d for direction d) whose walk ends on an enemy bishop, rook or queen,
 // and those whose first piece is secure; the squares each walk reads; whether
@@ -99,8 +121,9 @@ void locate(int f, int rk) {
       if (v == -S * dama) p.queens |= 1u << d;
       if (secure<S>(v, f + n * df, rk + n * dr)) p.safe |= 1u << d;
     }
-    p.line[d] = 0;
-    for (int k = 1; on_board(f + k * df, rk + k * dr) && (n == 0 || k <= n); ++k) p.line[d] |= bit(f + k * df, rk + k * dr);
+    // The walk reads every square up to its first piece, or to the edge.
+    const std::uint64_t* rays = kGeometry.ray[p.order];
+    p.line[d] = n ? rays[d] & ~kGeometry.ray[order_of(f + n * df, rk + n * dr)][d] : rays[d];
     p.reads |= p.line[d];
   }
   p.knight = knight_threat<S>(f, rk);
@@ -128,8 +151,11 @@ struct Walks {
     stale = 0;
     knights_stale = pawns_stale = false;
     if (!(p->reads & attack)) return;
-    for (int d = 0; d < 8; ++d)
-      if (p->line[d] & attack) stale |= 1u << d;
+    for (const std::uint64_t square : {attack & -attack, attack & (attack - 1)}) {
+      if (!square) continue;
+      const int d = kGeometry.direction[p->order][__builtin_ctzll(square)];
+      if (d >= 0 && (p->line[d] & square)) stale |= 1u << d;
+    }
     knights_stale = (p->knights & attack) != 0;
     pawns_stale = (p->pawns & attack) != 0;
   }
