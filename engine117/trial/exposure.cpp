@@ -45,7 +45,8 @@ constexpr Geometry kGeometry;
 // and those whose first piece is secure; the squares each walk reads; whether
 // a counted enemy knight or pawn attacks the square, and the squares those
 // looks read. `reads` is the union of every square the findings depend on,
-// its own square included.
+// its own square included; `walks_read` leaves out the knight and pawn
+// squares, which only the checks for the other side look at.
 //
 // `found[k]` memoises what the checks of the piece find while no square they
 // read changes (bit 0: king, 1: queen, 2: rook finding; -1: not yet known):
@@ -58,7 +59,7 @@ struct Piece {
   double code;
   unsigned bishops, rooks, queens, safe;
   bool knight, pawn;
-  std::uint64_t line[8], knights, pawns, reads;
+  std::uint64_t line[8], knights, pawns, walks_read, reads;
 
   // Directions whose walk ends on a piece of code v.
   template <int S>
@@ -88,6 +89,11 @@ template <int S>
 Pieces& pieces() {
   return pieces_of[S > 0 ? 0 : 1];
 }
+
+// Findings of the tests whose attacker did not land, by colour, side and
+// attacker's square (bits as Piece::found, -1: not yet known): such a test
+// only empties the attacker's square, so its target does not matter.
+std::int8_t unlanded[2][2][64];
 
 // Squares of the previous test's attack, still played on `tab3`.
 int played_f1 = 0, played_r1 = 0, played_f2 = 0, played_r2 = 0;
@@ -133,6 +139,7 @@ void locate(int f, int rk) {
     if (on_board(f + j[0], rk + j[1])) p.knights |= bit(f + j[0], rk + j[1]);
   for (int df : {1, -1})
     if (on_board(f + df, rk + S)) p.pawns |= bit(f + df, rk + S);
+  p.walks_read = p.reads;
   p.reads |= p.knights | p.pawns;
 }
 
@@ -202,7 +209,7 @@ void scan(int xi1, int yi1, int xf1, int yf1, bool landed) {
   const std::uint64_t attack = bit(xi1, yi1) | bit(xf1, yf1);
   const int tried_kind = attacker == S * rei ? 0 : attacker == S * dama ? 1 : 2;
   auto visit = [&](int f, int rk, Piece* piece) {
-    if (piece && !(piece->reads & attack)) {
+    if (piece && !((Tried ? piece->walks_read : piece->reads) & attack)) {
       const int k = Tried ? tried_kind : piece->code == S * torre && (Z || W) ? 4 : 3;
       if (piece->found[k] < 0) piece->found[k] = static_cast<std::int8_t>(found<S>(*piece, k));
       Z = Z || (piece->found[k] & 1);
@@ -239,6 +246,7 @@ void scan(int xi1, int yi1, int xf1, int yf1, bool landed) {
 void prepare() {
   for (int f = 1; f <= 8; ++f) std::memcpy(&tab3[f][1], &tab2.matriz[f][1], 8 * sizeof(double));
   played_f1 = 0;
+  std::memset(unlanded, -1, sizeof unlanded);
   pieces_of[0].n = pieces_of[1].n = 0;
   for (int f = 1; f <= 8; ++f) {
     for (int rk = 1; rk <= 8; ++rk) {
@@ -255,7 +263,13 @@ void test(int xi1, int yi1, int xf1, int yf1) {
   undo_played();
   const bool landed = play_attack<S>(xi1, yi1, xf1, yf1);
   played_f1 = xi1, played_r1 = yi1, played_f2 = xf1, played_r2 = yf1;
+  std::int8_t* known = landed ? nullptr : &unlanded[S > 0 ? 0 : 1][Tried ? 1 : 0][order_of(xi1, yi1)];
+  if (known && *known >= 0) {
+    publish<S>(*known & 1, *known & 2, *known & 4);
+    return;
+  }
   scan<S, Tried>(xi1, yi1, xf1, yf1, landed);
+  if (known) *known = static_cast<std::int8_t>(flag_king<S>() | flag_queen<S>() << 1 | flag_rook<S>() << 2);
 }
 
 template void test<White, true>(int, int, int, int);
