@@ -4,7 +4,9 @@
 // once, in scan order (a1, a2, ..., h8), with what each of their walks and
 // knight and pawn looks finds and the squares each of them reads. A test then
 // changes `tab3` only at its two squares (undoing the previous test's two
-// first) and looks again only where a finding reads one of them.
+// first) and looks again only where a finding reads one of them. A test whose
+// attacker does not land only empties the attacker's square, so its findings
+// are those of the first such test from that square.
 #include "trial/exposure.hpp"
 
 #include <cstdint>

@@ -107,9 +107,10 @@ struct Key {
 // Index of one table: the slots built since it was last emptied, chained by
 // the hash of their key (`Bits` bits of it choose the chain). A probe looks
 // only at its chain and takes the lowest-numbered matching slot, which is
-// what the scan of every slot finds: slots in the start or emptied state hold a key
-// board no trial board equals, and a slot whose key has a NaN field matches
-// nothing. All of it is static; emptying clears only the slots it lists.
+// what the scan of every slot finds: slots in the start or emptied state hold
+// a key board no trial board equals, and a slot whose key has a NaN field
+// matches nothing. All of it is static; emptying the index clears only the
+// slots it lists.
 template <int N, int Bits>
 struct Index {
   static constexpr std::uint32_t kMask = (1u << Bits) - 1;
