@@ -5,7 +5,6 @@
 #pragma once
 
 #include "board/board.hpp"
-#include "driver/driver.hpp"
 #include "plies/ply1.hpp"
 #include "plies/ply2.hpp"
 

@@ -8,11 +8,13 @@
 // once (a cut), and the walk then returns true as well.
 #pragma once
 
+#include <initializer_list>
+
 #include "board/globals.hpp"
 
 namespace engine16::walk {
 
-enum class Piece { pawn, knight, bishop, rook, queen, king };
+using engine16::Piece;
 
 struct Step {
   int df;  // change of file (+1 towards the h-file)
@@ -32,20 +34,6 @@ inline constexpr Step kLines[8] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1},
 
 inline constexpr bool on_board(int file, int rank) {
   return file >= 0 && file <= 7 && rank >= 0 && rank <= 7;
-}
-
-// The code of a piece kind in the given colour.
-inline constexpr int code_of(Piece p, bool white) {
-  int v = 0;
-  switch (p) {
-    case Piece::pawn: v = kPeao; break;
-    case Piece::knight: v = kCavalo; break;
-    case Piece::bishop: v = kBispo; break;
-    case Piece::rook: v = kTorre; break;
-    case Piece::queen: v = kDama; break;
-    case Piece::king: v = kRei; break;
-  }
-  return white ? v : -v;
 }
 
 // The code of the enemy piece of a capture class (1 pawn, 2 bishop, 3 knight,

@@ -8,7 +8,6 @@
 #include <cstring>
 
 #include "board/board.hpp"
-#include "driver/driver.hpp"
 #include "expanders/ply1_expanders.hpp"
 #include "root/root_analysers.hpp"
 #include "uci/uci.hpp"
@@ -202,7 +201,7 @@ void pass_start(int ff, int fr, int tf, int tr) {
   deeppromo = 1;
   root_move_bonuses<WhiteRoot>(ff, fr, tf, tr);
   root_move_material<WhiteRoot>(tf, tr);
-  beta1 = 16500.0f;
+  beta1 = kInfinity;
 }
 
 // Blanks the principal-variation text, writes the root move into slot 0,
@@ -230,7 +229,7 @@ template <bool WhiteRoot>
 void search_replies(int ff, int fr, int tf, int tr) {
   hand_over<WhiteRoot>(ff, fr, tf, tr);
   generate(Chain<WhiteRoot>::replies);
-  if (X_D1 == 1 && nd == 1) beta1 = XEQUE_MATE1 == 1 ? 14300.0f : static_cast<float>(emp);
+  if (X_D1 == 1 && nd == 1) beta1 = XEQUE_MATE1 == 1 ? mate_value(1) : static_cast<float>(emp);
 }
 
 template <bool WhiteRoot>
@@ -270,7 +269,7 @@ void ply1_node(int ff, int fr, int tf, int tr) {
       deeppromo = 0;
       deepened = true;
     }
-    if (!deepened || shallow < 1100.0f) {
+    if (!deepened || shallow < kMateUnit) {
       pass_start<WhiteRoot>(ff, fr, tf, tr);
       if (SCANT != 0 || SCAN1 != 0) curr = curr + 1;
       if (TURBO != 0) turbo::full_pass_caps<WhiteRoot>(deepened, shallow);
