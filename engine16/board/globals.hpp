@@ -58,6 +58,7 @@ extern byte DEEP9;                    // no iterative-deepening pass at ply 1
 extern int ataque;                    // value of the root sweep, 100 .. -100
 extern int deep;                      // working search depth
 extern int inicio;                    // clock reading (ms) when the position arrived
+extern int tempo;                     // time budget of the search, milliseconds
 extern std::int64_t nodes;            // moves searched in this search
 extern int Positive_filter, Negative_filter;  // working filter modes
 extern byte EXTRA_EVAL;                        // working copy of "Extra evaluation"

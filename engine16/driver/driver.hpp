@@ -13,7 +13,6 @@ namespace engine16 {
 
 // ---------------------------------------------------------------------------
 // Globals owned by the driver.
-extern int tempo;     // time budget of the search, milliseconds
 extern int deepIID1;  // the full depth, kept while the build pass runs at depth 7
 
 // Move reading of a position line.
