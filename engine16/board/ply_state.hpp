@@ -27,7 +27,7 @@ extern byte cut_flag[kPlies + 1];
 // ---------------------------------------------------------------------------
 // A stored cut move: four numbers 0..7, all -1 for none.
 struct Move {
-  int aa, bb, cc, dd;
+  int aa = -1, bb = -1, cc = -1, dd = -1;
 
   constexpr bool none() const { return aa == -1; }
   constexpr bool is(int a0, int b0, int c0, int d0) const {
@@ -115,18 +115,7 @@ inline constexpr auto& MAXcut1 = MAXcut_deep[1];
 inline constexpr auto& MAXcutt1 = MAXcutt_deep[1];
 inline constexpr auto& MAXcut = MAXcut_deep[0];
 inline constexpr auto& MAXcutt = MAXcutt_deep[0];
-ENGINE16_PLY_NAMES(2)
-ENGINE16_PLY_NAMES(3)
-ENGINE16_PLY_NAMES(4)
-ENGINE16_PLY_NAMES(5)
-ENGINE16_PLY_NAMES(6)
-ENGINE16_PLY_NAMES(7)
-ENGINE16_PLY_NAMES(8)
-ENGINE16_PLY_NAMES(9)
-ENGINE16_PLY_NAMES(10)
-ENGINE16_PLY_NAMES(11)
-ENGINE16_PLY_NAMES(12)
-ENGINE16_PLY_NAMES(13)
+ENGINE16_EACH_PLY_FROM_2(ENGINE16_PLY_NAMES)
 #undef ENGINE16_PLY_NAMES
 #undef ENGINE16_MOVE_NAMES
 

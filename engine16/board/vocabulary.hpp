@@ -45,6 +45,11 @@ inline constexpr int rank_of(int sq) { return sq % 8; }
 inline constexpr int kPlies = 13;
 inline constexpr int kLeafPly = 14;
 
+// Applies the macro M to every ply number 2..13 or 1..13, for the per-ply
+// names of per-ply state and services.
+#define ENGINE16_EACH_PLY_FROM_2(M) M(2) M(3) M(4) M(5) M(6) M(7) M(8) M(9) M(10) M(11) M(12) M(13)
+#define ENGINE16_EACH_PLY(M) M(1) ENGINE16_EACH_PLY_FROM_2(M)
+
 // Values are floats in tenths of a pawn from the engine's point of view.
 // A node starts from -kInfinity where the engine moves (even plies) and
 // from +kInfinity where the opponent moves (odd plies).

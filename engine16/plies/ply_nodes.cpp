@@ -30,14 +30,7 @@ void ply_node(int from_file, int from_rank, int to_file, int to_rank) {
   template void ply_node<N, false>(int, int, int, int);                                       \
   void deep_b##N(int ff, int fr, int tf, int tr) { ply_node<N, true>(ff, fr, tf, tr); }      \
   void deep_p##N(int ff, int fr, int tf, int tr) { ply_node<N, false>(ff, fr, tf, tr); }
-ENGINE16_PLY_NODE(2)
-ENGINE16_PLY_NODE(3)
-ENGINE16_PLY_NODE(4)
-ENGINE16_PLY_NODE(5)
-ENGINE16_PLY_NODE(6)
-ENGINE16_PLY_NODE(7)
-ENGINE16_PLY_NODE(8)
-ENGINE16_PLY_NODE(9)
+ENGINE16_EACH_NODE_PLY(ENGINE16_PLY_NODE)
 #undef ENGINE16_PLY_NODE
 
 }  // namespace engine16

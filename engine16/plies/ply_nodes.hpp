@@ -16,19 +16,15 @@ namespace engine16 {
 template <int Ply, bool WhiteMoved>
 void ply_node(int from_file, int from_rank, int to_file, int to_rank);
 
+// The plies served by the node template.
+#define ENGINE16_EACH_NODE_PLY(M) M(2) M(3) M(4) M(5) M(6) M(7) M(8) M(9)
+
 #define ENGINE16_PLY_NODE(N)                                                        \
   extern template void ply_node<N, true>(int, int, int, int);                       \
   extern template void ply_node<N, false>(int, int, int, int);                      \
   void deep_b##N(int from_file, int from_rank, int to_file, int to_rank);           \
   void deep_p##N(int from_file, int from_rank, int to_file, int to_rank);
-ENGINE16_PLY_NODE(2)
-ENGINE16_PLY_NODE(3)
-ENGINE16_PLY_NODE(4)
-ENGINE16_PLY_NODE(5)
-ENGINE16_PLY_NODE(6)
-ENGINE16_PLY_NODE(7)
-ENGINE16_PLY_NODE(8)
-ENGINE16_PLY_NODE(9)
+ENGINE16_EACH_NODE_PLY(ENGINE16_PLY_NODE)
 #undef ENGINE16_PLY_NODE
 
 }  // namespace engine16
