@@ -168,7 +168,7 @@ std::uint32_t hash_text(std::uint32_t h, const std::string& text) {
 
 int run_depths(const std::string& program, const std::vector<std::string>& options,
                const std::vector<long>& depths, const std::vector<std::vector<std::string>>& positions,
-               const std::string& go, double timeout, bool signature) {
+               const std::string& go, double timeout, bool signature, const std::string& expect) {
   const std::string name = program.substr(program.find_last_of('/') + 1);
   std::uint32_t moves_hash = 2166136261u;
   std::string sig = name + " signature:";
@@ -197,7 +197,13 @@ int run_depths(const std::string& program, const std::vector<std::string>& optio
   if (signature) {
     char hex[16];
     std::snprintf(hex, sizeof hex, "%08x", moves_hash);
-    std::cout << sig << " moves " << hex << "\n";
+    sig += " moves ";
+    sig += hex;
+    std::cout << sig << "\n";
+    if (!expect.empty() && sig != expect) {
+      std::cerr << "bench_uci: the signature differs from the expected one:\n  " << expect << "\n";
+      return 1;
+    }
   }
   return 0;
 }
@@ -210,6 +216,7 @@ int main(int argc, char** argv) {
   std::vector<std::string> options;
   std::vector<std::string> depth_texts;
   bool signature = false;
+  std::string expect;
   long runs = 5;
   double timeout = 600;
   CommandLine cl("bench_uci");
@@ -221,6 +228,7 @@ int main(int argc, char** argv) {
   cl.number("timeout", &timeout, 0.01, 1e6, "seconds allowed for one answer (default 600)");
   cl.texts("depth", &depth_texts, "run with \"fixed deep\" at this depth (0..9) and report the nodes");
   cl.flag("signature", &signature, "with --depth: print one line of total nodes per depth and a hash of the moves");
+  cl.text("expect", &expect, "with --signature: the expected signature line; another one fails");
   std::string error;
   if (!cl.parse(argc, argv, error)) {
     std::cerr << "bench_uci: " << error << "\n" << cl.usage();
@@ -243,7 +251,7 @@ int main(int argc, char** argv) {
       }
       depths.push_back(d);
     }
-    return run_depths(program, options, depths, positions, go, timeout, signature);
+    return run_depths(program, options, depths, positions, go, timeout, signature, expect);
   }
   if (signature) {
     std::cerr << "bench_uci: --signature needs --depth\n";

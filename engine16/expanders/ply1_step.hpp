@@ -6,7 +6,7 @@
 
 #include "board/board.hpp"
 #include "plies/ply1.hpp"
-#include "plies/ply2.hpp"
+#include "plies/ply_nodes.hpp"
 
 namespace engine16::ply1 {
 
@@ -34,7 +34,7 @@ template <int Ply, bool WhiteMover>
 bool search_move(int ff, int fr, int tf, int tr, Slot slot) {
   static_assert(Ply == 1, "the move step of ply 1");
   nodes = nodes + 1;
-  WhiteMover ? deep_b2(ff, fr, tf, tr) : deep_p2(ff, fr, tf, tr);
+  ply_node<Ply + 1, WhiteMover>(ff, fr, tf, tr);
   float& value = ply_value[Ply];
   if (ply_value[Ply + 1] < value) {
     value = ply_value[Ply + 1];

@@ -14,6 +14,7 @@
 
 #include "board/board.hpp"
 #include "board/ply_state.hpp"
+#include "plies/ply_nodes.hpp"
 
 namespace engine16::expand {
 

@@ -194,12 +194,12 @@ void hand_over(int ff, int fr, int tf, int tr) {
 
 enum class PassEnd { searched, leaf, stopped };
 
-// One pass of the node: the bookkeeping of the incoming move, the leaf (full
-// pass), the memory probe and reservation of plies 4 and 5, the materials and
-// start value, the vertical filter and time check (full pass) or the lowered
-// depth (iterative-deepening pass), the hand-over, the generation and the
-// score of a position without a legal move. `deep` is back to its value of
-// entry when the pass returns; the iterative-deepening pass restores HASHf too.
+template <int Ply, bool WhiteMoved, class Replies>
+void expand(int ff, int fr, int tf, int tr, bool deepening, const Material& m);
+
+// One pass of the node: the bookkeeping of the incoming move, then in the
+// full pass the leaf and the memory probe and reservation of plies 4 and 5,
+// then the expansion.
 template <int Ply, bool WhiteMoved, class Replies>
 PassEnd pass(int ff, int fr, int tf, int tr, bool deepening, bool& reserved) {
   constexpr PlyTraits t = kPlyTraits[Ply];
@@ -236,7 +236,23 @@ PassEnd pass(int ff, int fr, int tf, int tr, bool deepening, bool& reserved) {
       }
     }
   }
-  if constexpr (!t.built) return PassEnd::stopped;
+  if constexpr (!t.built) {
+    return PassEnd::stopped;
+  } else {
+    expand<Ply, WhiteMoved, Replies>(ff, fr, tf, tr, deepening, m);
+    return PassEnd::searched;
+  }
+}
+
+// The materials and start value, the vertical filter and time check (full
+// pass) or the lowered depth (iterative-deepening pass), the hand-over, the
+// generation and the score of a position without a legal move. `deep` is back
+// to its value of entry on return; after an iterative-deepening pass HASHf too.
+template <int Ply, bool WhiteMoved, class Replies>
+void expand(int ff, int fr, int tf, int tr, bool deepening, const Material& m) {
+  constexpr PlyTraits t = kPlyTraits[Ply];
+  constexpr bool root_white = white_root(Ply, WhiteMoved);
+  float& value = ply_value[Ply];
   material_b[Ply] = m.white;
   material_p[Ply] = m.black;
   value = engine_to_move(Ply) ? -kInfinity : kInfinity;
@@ -265,7 +281,6 @@ PassEnd pass(int ff, int fr, int tf, int tr, bool deepening, bool& reserved) {
   if (X_D[Ply] != 0 && nd == Ply) value = XEQUE_MATE[Ply] != 0 ? mate_value(Ply) : 0.0f;
   deep = kept_deep;
   if (deepening) HASHf = kept_hashf;
-  return PassEnd::searched;
 }
 
 // A value that settles the node after its iterative-deepening pass: a mate
