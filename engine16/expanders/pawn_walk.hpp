@@ -26,21 +26,21 @@ bool pawn_quiet_moves(bool white, bool no_push_to_last_rank, const signed char* 
     const int tr = r + forward;
     for (int tf : {f + 1, f - 1}) {
       if (tf < 0 || tf > 7) continue;
-      if (bd[tf * 8 + tr] == 0 && enemy_double_step[tf] != 0 && bd[tf * 8 + r] == enemy_pawn &&
+      if (bd[square(tf, tr)] == 0 && enemy_double_step[tf] != 0 && bd[square(tf, r)] == enemy_pawn &&
           visit(tf, tr, true)) {
         return true;
       }
     }
   }
   const int start = white ? 1 : 6;
-  if (r == start && bd[f * 8 + r + forward] == 0 && bd[f * 8 + r + 2 * forward] == 0 &&
+  if (r == start && bd[square(f, r + forward)] == 0 && bd[square(f, r + 2 * forward)] == 0 &&
       visit(f, r + 2 * forward, false)) {
     return true;
   }
   // The last rank from which the single step is made here.
   const int last_from = white ? (no_push_to_last_rank ? 5 : 6) : (no_push_to_last_rank ? 2 : 1);
   const bool in_range = white ? r <= last_from : r >= last_from;
-  return in_range && bd[f * 8 + r + forward] == 0 && visit(f, r + forward, false);
+  return in_range && bd[square(f, r + forward)] == 0 && visit(f, r + forward, false);
 }
 
 }  // namespace engine16::walk

@@ -1,6 +1,6 @@
-// The move step of plies 2 and deeper, which every member of a ply (capture
-// generator and its replay, promotion expander, quiet-move expander and its
-// replay) runs for each of its moves: trial board, legality, count, the node
+// The move step that every member of a ply (capture generator and its replay,
+// promotion expander, quiet-move expander and its replay) runs for each of its
+// moves: trial board, legality, count, the node
 // of the next ply, the fold into the ply value and the cut tests against every
 // ancestor value of the other parity and the ply's threshold. Both chains share
 // every per-ply global, so the step depends only on the ply and the mover.
@@ -21,7 +21,7 @@ namespace engine16::expand {
 // What differs from ply to ply beyond the names of its globals.
 template <int N>
 struct PlyRules {
-  static_assert(N >= 2 && N <= 13, "the move step serves plies 2 to 13");
+  static_assert(N >= 1 && N <= 13, "the move step serves plies 1 to 13");
   // Even plies: the root side moves and the ply value is a maximum.
   static constexpr bool kMaximising = N % 2 == 0;
   // At plies 7, 9, 11 and 13, when `deep` equals the ply, the first move a
@@ -35,7 +35,7 @@ struct PlyRules {
 // Where a cut stores the move just searched.
 enum class Store {
   quiet,    // the quiet cut move of the ply (from-square first)
-  capture,  // the stored capture of the ply (target square first)
+  capture,  // the stored capture of the ply (target square first from ply 2 on)
   nothing,  // replays and promotion expanders store nothing
 };
 
@@ -56,9 +56,11 @@ template <int N>
 bool is_stored_quiet(int ff, int fr, int tf, int tr) {
   return stored_quiet[N].is(ff, fr, tf, tr);
 }
-// The stored capture of ply N equals the capture (target square first).
+// The stored capture of ply N equals the capture: target square first from
+// ply 2 on, from-square first at ply 1 (where the slot also holds castlings).
 template <int N>
 bool is_stored_capture(int ff, int fr, int tf, int tr) {
+  if constexpr (N == 1) return stored_capture[N].is(ff, fr, tf, tr);
   return stored_capture[N].is(tf, tr, ff, fr);
 }
 
@@ -106,7 +108,11 @@ bool search_move(int ff, int fr, int tf, int tr, Store store, LastPly last_ply) 
   if (store == Store::quiet) {
     stored_quiet[N].set(ff, fr, tf, tr);
   } else if (store == Store::capture) {
-    stored_capture[N].set(tf, tr, ff, fr);
+    if constexpr (N == 1) {
+      stored_capture[N].set(ff, fr, tf, tr);
+    } else {
+      stored_capture[N].set(tf, tr, ff, fr);
+    }
   }
   return true;
 }

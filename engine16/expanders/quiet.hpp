@@ -24,14 +24,19 @@ namespace engine16::expand {
 // the king on its home square, the own rook on the corner, neither moved, the
 // squares between them empty and a free path (the path test leaves the castled
 // position on tab2, so no trial board and no king test follow). The expander
-// (Replay false) tries every castling but the cut move; the replay only the
-// cut move. The a-side castling repeats the check test, unless it is passed
-// over as the cut move. True when the ply ends.
-template <int N, bool White, bool Replay, class Child>
+// (Replay false) tries every castling but the cut move of its slot and stores
+// a cut there; the replay tries only that cut move and stores nothing. The
+// a-side castling repeats the check test, unless it is passed over as the cut
+// move. `Slot` is the quiet slot from ply 2 on (ply 1 keeps castlings with
+// its captures). True when the ply ends.
+template <int N, bool White, bool Replay, class Child, Store Slot = Store::quiet>
 bool castlings(int f, int r) {
   const int home = walk::home_rank(White);
   const auto selected = [home](bool h_side) {
-    return is_stored_quiet<N>(4, home, walk::castle_to_file(h_side), home) == Replay;
+    const int to = walk::castle_to_file(h_side);
+    const bool stored = Slot == Store::quiet ? is_stored_quiet<N>(4, home, to, home)
+                                             : is_stored_capture<N>(4, home, to, home);
+    return stored == Replay;
   };
   const auto try_castling = [f, r, home](bool h_side) {
     if (f != 4 || r != home) return false;
@@ -39,7 +44,7 @@ bool castlings(int f, int r) {
     castling_test(N, White ? 1 : 0, h_side ? 1 : 0);
     if (R != 0) return false;
     return search_move<N, White, Child>(4, home, walk::castle_to_file(h_side), home,
-                                        Replay ? Store::nothing : Store::quiet,
+                                        Replay ? Store::nothing : Slot,
                                         Replay ? LastPly::goes_on : LastPly::ends_ply);
   };
   king_square_test(N, White ? 1 : 0, f, r);

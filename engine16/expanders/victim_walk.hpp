@@ -39,7 +39,7 @@ bool attackers(const signed char* bd, int x, int y, Visit&& visit) {
     const Step step = diagonals[k];
     bool first = true;
     for (int f = x + step.df, r = y + step.dr; on_board(f, r); f += step.df, r += step.dr, first = false) {
-      const int code = bd[f * 8 + r];
+      const int code = bd[square(f, r)];
       if (code == 0) continue;
       bool attacker = code == s * kBispo || code == s * kDama || (first && code == s * kRei);
       if (code == s * kPeao && pawn_side && first) {
@@ -52,7 +52,7 @@ bool attackers(const signed char* bd, int x, int y, Visit&& visit) {
   for (const Step& step : kAttackLines) {
     bool first = true;
     for (int f = x + step.df, r = y + step.dr; on_board(f, r); f += step.df, r += step.dr, first = false) {
-      const int code = bd[f * 8 + r];
+      const int code = bd[square(f, r)];
       if (code == 0) continue;
       const bool attacker = code == s * kTorre || code == s * kDama || (first && code == s * kRei);
       if (attacker && visit(f, r)) return true;
@@ -61,7 +61,7 @@ bool attackers(const signed char* bd, int x, int y, Visit&& visit) {
   }
   for (const Step& step : kKnightJumps) {
     const int f = x + step.df, r = y + step.dr;
-    if (on_board(f, r) && bd[f * 8 + r] == s * kCavalo && visit(f, r)) return true;
+    if (on_board(f, r) && bd[square(f, r)] == s * kCavalo && visit(f, r)) return true;
   }
   return false;
 }

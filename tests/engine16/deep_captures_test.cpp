@@ -179,9 +179,7 @@ void check_capture_rules_at_ply() {
 }
 
 TEST_F(DeepCaptures, RulesOfEveryPly) {
-  [&]<int... K>(std::integer_sequence<int, K...>) {
-    (check_capture_rules_at_ply<K + 2>(), ...);
-  }(std::make_integer_sequence<int, 12>{});
+  for_each_ply([](auto ply) { check_capture_rules_at_ply<decltype(ply)::value>(); });
 }
 
 TEST_F(DeepCaptures, LastPlyStopSkipsTheStoredAndIllegalCapturesFirst) {

@@ -11,6 +11,8 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "board_fixture.hpp"
@@ -128,6 +130,15 @@ class DeepTest : public ::testing::Test {
   Move saved_captures_[sizeof stored_capture / sizeof stored_capture[0]];
   byte saved_flags_[sizeof cut_flag / sizeof cut_flag[0]];
 };
+
+// Calls check(std::integral_constant<int, N>) for every ply N from 2 to 13,
+// for the checks that compare the plies' rules.
+template <class Check>
+void for_each_ply(Check&& check) {
+  [&]<int... K>(std::integer_sequence<int, K...>) {
+    (check(std::integral_constant<int, K + 2>{}), ...);
+  }(std::make_integer_sequence<int, 12>{});
+}
 
 // (file, rank) of a square name, for calling a member.
 template <class Member>

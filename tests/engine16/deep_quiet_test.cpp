@@ -133,9 +133,7 @@ void check_single_reply_at_ply() {
 }
 
 TEST_F(DeepQuiet, SingleReplyRuleAndLastRankPushByPly) {
-  [&]<int... K>(std::integer_sequence<int, K...>) {
-    (check_single_reply_at_ply<K + 2>(), ...);
-  }(std::make_integer_sequence<int, 12>{});
+  for_each_ply([](auto ply) { check_single_reply_at_ply<decltype(ply)::value>(); });
 }
 
 TEST_F(DeepQuiet, SingleReplyRuleSkipsIllegalMoves) {

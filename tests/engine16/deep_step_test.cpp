@@ -3,7 +3,6 @@
 // (equality cuts), what a cut stores, and the last-ply rule of plies 7, 9, 11
 // and 13. The step depends only on the ply, so every ply from 2 to 13 is
 // checked with a stub child.
-#include <utility>
 
 #include "deep_fixture.hpp"
 
@@ -66,9 +65,7 @@ void check_fold_and_cut_at_ply() {
 }
 
 TEST_F(DeepMoveStep, FoldAndCutTestsAtEveryPly) {
-  [&]<int... K>(std::integer_sequence<int, K...>) {
-    (check_fold_and_cut_at_ply<K + 2>(), ...);
-  }(std::make_integer_sequence<int, 12>{});
+  for_each_ply([](auto ply) { check_fold_and_cut_at_ply<decltype(ply)::value>(); });
 }
 
 TEST_F(DeepMoveStep, TheCutTestsRunOnTheUnchangedValueToo) {
@@ -144,9 +141,7 @@ void check_last_ply_rule() {
 }
 
 TEST_F(DeepMoveStep, LastPlyRuleOnlyAtPlies7To13Odd) {
-  [&]<int... K>(std::integer_sequence<int, K...>) {
-    (check_last_ply_rule<K + 2>(), ...);
-  }(std::make_integer_sequence<int, 12>{});
+  for_each_ply([](auto ply) { check_last_ply_rule<decltype(ply)::value>(); });
 }
 
 TEST_F(DeepMoveStep, AnIllegalMoveIsNotCountedAndCannotCut) {
