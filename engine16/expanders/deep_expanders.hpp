@@ -12,6 +12,9 @@
 
 namespace engine16 {
 
+// The plies whose members are named here; plies 9 to 13 join with their search.
+#define ENGINE16_EXPANDER_PLIES(M) M(2) M(3) M(4) M(5) M(6) M(7) M(8)
+
 #define ENGINE16_DEEP_PIECE_MEMBERS(piece, N)                 \
   void analiselivre_##piece##_b_deep##N(int file, int rank);     \
   void analiselivre_##piece##_p_deep##N(int file, int rank);     \
@@ -28,13 +31,7 @@ namespace engine16 {
   ENGINE16_DEEP_PIECE_MEMBERS(torre, N)                 \
   ENGINE16_DEEP_PIECE_MEMBERS(dama, N)                  \
   ENGINE16_DEEP_PIECE_MEMBERS(rei, N)
-ENGINE16_DEEP_MEMBERS(2)
-ENGINE16_DEEP_MEMBERS(3)
-ENGINE16_DEEP_MEMBERS(4)
-ENGINE16_DEEP_MEMBERS(5)
-ENGINE16_DEEP_MEMBERS(6)
-ENGINE16_DEEP_MEMBERS(7)
-ENGINE16_DEEP_MEMBERS(8)
+ENGINE16_EXPANDER_PLIES(ENGINE16_DEEP_MEMBERS)
 #undef ENGINE16_DEEP_MEMBERS
 #undef ENGINE16_DEEP_PIECE_MEMBERS
 
