@@ -192,8 +192,6 @@ void hand_over(int ff, int fr, int tf, int tr) {
   cut_flag[Ply] = 0;
 }
 
-enum class PassEnd { searched, leaf, stopped };
-
 template <int Ply, bool WhiteMoved, class Replies>
 void expand(int ff, int fr, int tf, int tr, bool deepening, const Material& m);
 
@@ -201,7 +199,7 @@ void expand(int ff, int fr, int tf, int tr, bool deepening, const Material& m);
 // full pass the leaf and the memory probe and reservation of plies 4 and 5,
 // then the expansion.
 template <int Ply, bool WhiteMoved, class Replies>
-PassEnd pass(int ff, int fr, int tf, int tr, bool deepening, bool& reserved) {
+void pass(int ff, int fr, int tf, int tr, bool deepening, bool& reserved) {
   constexpr PlyTraits t = kPlyTraits[Ply];
   constexpr bool root_white = white_root(Ply, WhiteMoved);
   float& value = ply_value[Ply];
@@ -216,16 +214,16 @@ PassEnd pass(int ff, int fr, int tf, int tr, bool deepening, bool& reserved) {
           value = value + extraeval;
         }
       }
-      return PassEnd::leaf;
+      return;
     }
     if constexpr (t.memory != 0 && !t.probe_at_entry) {
       const MemoryLevel& level = kMemory[t.memory];
       if (deep >= kDeepMemoryFrom && HASHf != 0) {
         level.scan[WhiteMoved]();
-        if (*level.hit == 1) return PassEnd::stopped;
+        if (*level.hit == 1) return;
       }
     }
-    if (deep < Ply) return PassEnd::stopped;
+    if (deep < Ply) return;
     if constexpr (t.memory != 0 && !t.probe_at_entry) {
       const MemoryLevel& level = kMemory[t.memory];
       *level.reserved = 0;
@@ -236,12 +234,7 @@ PassEnd pass(int ff, int fr, int tf, int tr, bool deepening, bool& reserved) {
       }
     }
   }
-  if constexpr (!t.built) {
-    return PassEnd::stopped;
-  } else {
-    expand<Ply, WhiteMoved, Replies>(ff, fr, tf, tr, deepening, m);
-    return PassEnd::searched;
-  }
+  if constexpr (t.built) expand<Ply, WhiteMoved, Replies>(ff, fr, tf, tr, deepening, m);
 }
 
 // The materials and start value, the vertical filter and time check (full

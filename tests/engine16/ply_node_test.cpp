@@ -33,6 +33,26 @@ struct StubReplies {
   }
 };
 
+// The rules that only some plies have: the expectations of the tests below.
+struct Rules {
+  bool repetition;      // a repeated position scores "Confidence"
+  bool deepening;       // iterative-deepening pass from depth 9 without DEEP9
+  bool pawn_structure;  // the leaf adds the pawn-structure term
+  float filter_margin;  // vertical filter, 0 for none
+  bool time_check;
+};
+constexpr Rules kRules[10] = {
+    {}, {},
+    /* 2 */ {true, true, false, 0.0f, false},
+    /* 3 */ {false, true, false, 100.0f, false},
+    /* 4 */ {false, false, true, 0.0f, false},
+    /* 5 */ {false, false, false, 50.0f, false},
+    /* 6 */ {false, false, true, 0.0f, false},
+    /* 7 */ {false, false, false, 25.0f, true},
+    /* 8 */ {false, false, true, 0.0f, false},
+    /* 9 */ {false, false, false, 0.0f, false},
+};
+
 using NodeFn = void (*)(int, int, int, int);
 template <int Ply>
 constexpr NodeFn kNode[2] = {plies::node<Ply, false, StubReplies>, plies::node<Ply, true, StubReplies>};
@@ -117,7 +137,7 @@ TEST_F(PlyNode, LeafValueOfEveryPly) {
         extraeval = 777.0f;
         material_b[ply] = material_p[ply] = -1.0f;
         enter(ply, c);
-        const bool pawn_structure = ply == 4 || ply == 6 || ply == 8;
+        const bool pawn_structure = kRules[ply].pawn_structure;
         const float leaf = ply % 2 ? ratio : -ratio;
         if (pawn_structure && extra) {
           EXPECT_NE(extraeval, 777.0f);
@@ -226,7 +246,7 @@ TEST_F(PlyNode, RepetitionAtPlyTwoOnly) {
       nb = 4;
       StubReplies::calls.clear();
       enter(ply, kBlackTakes);
-      if (ply == 2) {
+      if (kRules[ply].repetition) {
         EXPECT_EQ(alfa2, static_cast<float>(emp));
         EXPECT_TRUE(StubReplies::calls.empty());
       } else {
@@ -256,7 +276,7 @@ TEST_F(PlyNode, IterativeDeepeningAtPliesTwoAndThree) {
         ply_value[p] = 1.0f;
       };
       enter(ply, kWhiteTakes);
-      const bool deepening = (ply == 2 || ply == 3) && deep9 == 0;
+      const bool deepening = kRules[ply].deepening && deep9 == 0;
       ASSERT_EQ(StubReplies::calls.size(), deepening ? 2u : 1u);
       if (deepening) {
         EXPECT_EQ(StubReplies::calls[0].deep, 5);
@@ -333,7 +353,6 @@ TEST_F(PlyNode, MemoryTablesOfPliesThreeToFive) {
 TEST_F(PlyNode, VerticalFilterOfPliesThreeFiveSeven) {
   VERTICAL_filt = 1;
   DEEP9 = 1;
-  const float margin[10] = {0, 0, 0, 100.0f, 0, 50.0f, 0, 25.0f, 0, 0};
   for (int ply = 2; ply <= 8; ++ply) {
     for (const Capture& c : {kWhiteTakes, kBlackTakes}) {
       SCOPED_TRACE(testing::Message() << "ply " << ply << (c.white ? " White" : " Black"));
@@ -341,23 +360,23 @@ TEST_F(PlyNode, VerticalFilterOfPliesThreeFiveSeven) {
       const float d = plies::white_root(ply, c.white) == c.white ? 50.0f : -50.0f;
       for (float above : {0.0f, 1.0f}) {
         deep = 8;
-        materialflot0 = d + margin[ply] - above;
+        materialflot0 = d + kRules[ply].filter_margin - above;
         StubReplies::calls.clear();
         enter(ply, c);
         ASSERT_EQ(StubReplies::calls.size(), 1u);
-        const bool cut = margin[ply] > 0 && above == 0.0f;
+        const bool cut = kRules[ply].filter_margin > 0 && above == 0.0f;
         EXPECT_EQ(StubReplies::calls[0].deep, cut ? ply : 8) << above;
         EXPECT_EQ(deep, 8);
       }
       // An ancestor bound: below 110 it cuts, from 110 on it never does.
-      if (margin[ply] > 0) {
+      if (kRules[ply].filter_margin > 0) {
         materialflot0 = -1000.0f;
         for (float bound : {109.0f, 110.0f}) {
           ply_value[ply - 1] = bound;  // the nearest ancestor of the engine's plies
           StubReplies::calls.clear();
           enter(ply, c, 510.0f, 510.0f);
           // d <= bound - margin holds for both bounds only when the margin is small enough.
-          const bool below = d <= bound - margin[ply];
+          const bool below = d <= bound - kRules[ply].filter_margin;
           EXPECT_EQ(StubReplies::calls[0].deep, below && bound < 110.0f ? ply : 8) << bound;
           ply_value[ply - 1] = -kInfinity;
         }
@@ -390,8 +409,7 @@ TEST_F(PlyNode, TimeCheckAtPlySevenOnly) {
   };
   const Case cases[] = {
       {7, 9, 2, 10000, 9},  {7, 9, 2, 15000, 7},   {7, 9, 0, 15000, 9},  {7, 11, 2, 200000, 7},
-      {7, 13, 2, 200000, 9}, {7, 11, 2, 150000, 11}, {6, 9, 2, 15000, 9}, {8, 9, 2, 15000, 9},
-      {5, 9, 2, 15000, 9},
+      {7, 13, 2, 200000, 9}, {7, 11, 2, 150000, 11},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "ply " << c.ply << " depth " << c.depth << " elapsed " << c.elapsed);
@@ -402,6 +420,15 @@ TEST_F(PlyNode, TimeCheckAtPlySevenOnly) {
     enter(c.ply, kWhiteTakes);
     EXPECT_EQ(StubReplies::calls[0].deep, c.seen);
     EXPECT_EQ(deep, c.depth);
+  }
+  // Late at every ply: only the plies with the time check lower the depth.
+  CPU = 2;
+  for (int ply = 2; ply <= 8; ++ply) {
+    deep = 9;
+    inicio = clock_ms() - 15000;
+    StubReplies::calls.clear();
+    enter(ply, kWhiteTakes);
+    EXPECT_EQ(StubReplies::calls[0].deep, kRules[ply].time_check ? 7 : 9) << ply;
   }
   // A long budget: late at a thirtieth of it.
   tempo = 900000;
