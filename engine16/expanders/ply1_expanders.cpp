@@ -29,7 +29,8 @@ const byte* enemy_double_steps(bool white_mover) {
 // the stored one) and of the king's stored-capture replay (Replay true: only
 // the stored one). The king's square test comes first; while the king is not
 // attacked the ply's check flag is cleared and the h-side castling may follow;
-// the a-side castling repeats the square test.
+// the a-side castling repeats the square test. A castling needs the king on
+// its home square and the own rook on its corner.
 template <int Ply, bool WhiteMover, bool Replay>
 void castlings(int file, int rank) {
   const int home = walk::home_rank(WhiteMover);
@@ -37,7 +38,8 @@ void castlings(int file, int rank) {
     const bool stored = stored_capture[Ply].is(4, home, walk::castle_to_file(h_side), home);
     return Replay ? stored : !stored;
   };
-  auto try_castling = [home](bool h_side) {
+  auto try_castling = [home, file, rank](bool h_side) {
+    if (file != 4 || rank != home) return false;
     if (!walk::castling_squares_allow(WhiteMover, h_side, tabd[Ply], tabd_flags[Ply])) return false;
     castling_test(Ply, WhiteMover, h_side);
     if (R != 0) return false;

@@ -118,8 +118,8 @@ bool captures(bool white, const signed char* bd, int f, int r, IsVictim&& is_vic
 
 // En-passant captures of a pawn on its fifth rank (White rank index 4, Black
 // 3): towards the h-file, then towards the a-file, each onto an empty square
-// of a file whose enemy double-step flag is set. The pawn taken is not looked
-// at: the flag stands for it.
+// of a file whose enemy double-step flag is set, with the enemy pawn to be
+// taken standing beside the capturing pawn.
 template <class Visit>
 bool en_passant(bool white, const signed char* bd, const byte* enemy_double_step, int f, int r,
                 Visit&& visit) {
@@ -127,7 +127,10 @@ bool en_passant(bool white, const signed char* bd, const byte* enemy_double_step
   const int tr = white ? 5 : 2;
   for (int tf : {f + 1, f - 1}) {
     if (tf < 0 || tf > 7) continue;
-    if (bd[tf * 8 + tr] == 0 && enemy_double_step[tf] != 0 && visit(tf, tr)) return true;
+    const int enemy_pawn = white ? -kPeao : kPeao;
+    if (bd[tf * 8 + tr] == 0 && enemy_double_step[tf] != 0 && bd[tf * 8 + r] == enemy_pawn && visit(tf, tr)) {
+      return true;
+    }
   }
   return false;
 }
