@@ -106,6 +106,5 @@ byte FULL3 = 0, FULL4 = 0, FULL5 = 0;
 byte HASHTABLE1 = 0, HASHTABLE3 = 0, HASHTABLE4 = 0, HASHTABLE5 = 0;
 byte HASHE4 = 0, HASHE5 = 0;
 
-float alfa0 = 0.0f, beta1 = 0.0f, alfa2 = 0.0f, beta3 = 0.0f, alfa4 = 0.0f, beta5 = 0.0f;
 
 }  // namespace engine16

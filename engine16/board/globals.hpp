@@ -10,21 +10,10 @@
 
 #include <cstdint>
 
+#include "board/ply_state.hpp"
+#include "board/vocabulary.hpp"
+
 namespace engine16 {
-
-using byte = std::uint8_t;
-
-// ---------------------------------------------------------------------------
-// Piece codes (White positive, Black negative, 0 empty); the absolute value
-// doubles as the material value.
-inline constexpr int kPeao = 10;
-inline constexpr int kCavalo = 32;
-inline constexpr int kBispo = 33;
-inline constexpr int kTorre = 50;
-inline constexpr int kDama = 90;
-inline constexpr int kRei = 110;
-
-inline constexpr int kPlies = 13;  // ply boards 1..13
 
 // ---------------------------------------------------------------------------
 // Boards: 64 signed bytes, index file * 8 + rank.
@@ -69,10 +58,12 @@ extern byte DEEP9;                    // no iterative-deepening pass at ply 1
 extern int ataque;                    // value of the root sweep, 100 .. -100
 extern int deep;                      // working search depth
 extern int inicio;                    // clock reading (ms) when the position arrived
+extern int tempo;                     // time budget of the search, milliseconds
 extern std::int64_t nodes;            // moves searched in this search
 extern int Positive_filter, Negative_filter;  // working filter modes
 extern byte EXTRA_EVAL;                        // working copy of "Extra evaluation"
 extern byte deeppromo;  // 1 while the replies of a root move are searched
+extern int peca;        // code that stood on the target square of the last replayed move
 
 // Options read by the board code and the search.
 extern int agres;        // "Aggressiveness"
@@ -141,9 +132,6 @@ extern byte FULL3, FULL4, FULL5;
 extern byte HASHTABLE1, HASHTABLE3, HASHTABLE4, HASHTABLE5;
 extern byte HASHE4, HASHE5;
 
-// Ply values that key the memory tables (engine's view, tenths of a pawn).
-extern float alfa0, beta1, alfa2, beta3, alfa4, beta5;
-
 // The board of a ply: the game board for ply 0, else the ply board.
 inline signed char* board_of(int ply) { return ply == 0 ? tab : tabd[ply]; }
 
@@ -182,19 +170,7 @@ ENGINE16_FILE_FLAGS(pp, tab_flags.dbl_p, )
   inline constexpr auto& pp_D##N = pp_D[N];                                  \
   inline constexpr auto& X_D##N = X_D[N];                                    \
   inline constexpr auto& XEQUE_MATE##N = XEQUE_MATE[N];
-ENGINE16_PLY_NAMES(1)
-ENGINE16_PLY_NAMES(2)
-ENGINE16_PLY_NAMES(3)
-ENGINE16_PLY_NAMES(4)
-ENGINE16_PLY_NAMES(5)
-ENGINE16_PLY_NAMES(6)
-ENGINE16_PLY_NAMES(7)
-ENGINE16_PLY_NAMES(8)
-ENGINE16_PLY_NAMES(9)
-ENGINE16_PLY_NAMES(10)
-ENGINE16_PLY_NAMES(11)
-ENGINE16_PLY_NAMES(12)
-ENGINE16_PLY_NAMES(13)
+ENGINE16_EACH_PLY(ENGINE16_PLY_NAMES)
 #undef ENGINE16_PLY_NAMES
 #undef ENGINE16_FILE_FLAGS
 

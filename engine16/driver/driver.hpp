@@ -13,42 +13,14 @@ namespace engine16 {
 
 // ---------------------------------------------------------------------------
 // Globals owned by the driver.
-extern int tempo;     // time budget of the search, milliseconds
 extern int deepIID1;  // the full depth, kept while the build pass runs at depth 7
-
-// Cut thresholds of the root (index 0) and of plies 1 to 13, and the copies
-// saved when they are set; every search pass starts from the saved copies.
-extern float MAXcut_deep[14];
-extern float MAXcutt_deep[14];
-#define ENGINE16_CUT_NAMES(N)                                \
-  inline constexpr auto& MAXcut##N = MAXcut_deep[N];         \
-  inline constexpr auto& MAXcutt##N = MAXcutt_deep[N];
-inline constexpr auto& MAXcut = MAXcut_deep[0];
-inline constexpr auto& MAXcutt = MAXcutt_deep[0];
-ENGINE16_CUT_NAMES(1)
-ENGINE16_CUT_NAMES(2)
-ENGINE16_CUT_NAMES(3)
-ENGINE16_CUT_NAMES(4)
-ENGINE16_CUT_NAMES(5)
-ENGINE16_CUT_NAMES(6)
-ENGINE16_CUT_NAMES(7)
-ENGINE16_CUT_NAMES(8)
-ENGINE16_CUT_NAMES(9)
-ENGINE16_CUT_NAMES(10)
-ENGINE16_CUT_NAMES(11)
-ENGINE16_CUT_NAMES(12)
-ENGINE16_CUT_NAMES(13)
-#undef ENGINE16_CUT_NAMES
 
 // Move reading of a position line.
 extern int o, p, q, r;  // positions of the from-file, from-rank, to-file, to-rank characters
-extern int peca;        // code that stood on the target square of the last replayed move
 extern byte book;       // another move follows the move being read
 extern byte PROMO;      // the move being read carries a promotion letter
 extern byte MOVESfen;   // the FEN line carried moves that were replayed
 
-inline constexpr float kNoBestValue = -10000000.0f;  // E before any root move was valued
-inline constexpr float kMateFound = 1100.0f;          // the smallest mate value
 
 // ---------------------------------------------------------------------------
 // The program's main routine: returns the exit status, always 0.
@@ -151,8 +123,6 @@ void search_passes(bool white);
 // Root sweeps and schedules.
 using RootAnalyser = void (*)(int file, int rank);
 
-enum Piece : std::uint8_t { kPawn, kKnight, kBishop, kRook, kQueen, kKing };
-inline constexpr int kPieceCodes[6] = {kPeao, kCavalo, kBispo, kTorre, kDama, kRei};
 
 // One root analyser of the engine's colour: family 0 quiet moves, 1..5 the
 // captures of victim class 1 (pawn) .. 5 (queen); check 1 for the analysers of

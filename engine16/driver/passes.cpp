@@ -38,13 +38,13 @@ void search_passes(bool white) {
 
     // The remembered move alone.
     restore_thresholds();
-    if (deep > 8 && E < kMateFound) {
+    if (deep > 8 && E < kMateUnit) {
       if (HASHf) clear_deep_memory_chain(white);
       set_pass_mode(0, 1, 0);
       if (!(DEEP9 && deep == 9)) {
-        E = kNoBestValue;
+        E = kNoValue;
         EP = 0.0f;
-        alfa0 = -16500.0f;
+        alfa0 = -kInfinity;
       }
     }
     if (SCAN1) run_root_schedule(white);
@@ -52,7 +52,7 @@ void search_passes(bool white) {
 
   // Every other root move.
   restore_thresholds();
-  if (E < kMateFound) set_pass_mode(0, 0, 1);
+  if (E < kMateUnit) set_pass_mode(0, 0, 1);
   if (SCANT) run_root_schedule(white);
 }
 

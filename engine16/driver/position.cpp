@@ -33,8 +33,7 @@ constexpr signed char kStartPosition[64] = {
 // Every stored cut move: the remembered root move and those of the plies.
 void reset_cut_moves() {
   aab = bbb = ccb = ddb = -1;
-  aa1 = bb1 = cc1 = dd1 = -1;
-  aa1v = bb1v = cc1v = dd1v = -1;
+  reset_stored_moves();
 }
 
 void set_castling_flags(byte value) {
@@ -119,11 +118,11 @@ void set_start_position() { std::memcpy(tab, kStartPosition, sizeof tab); }
 void reset_position() {
   inicio = clock_ms();
   FULL3 = FULL4 = FULL5 = 0;
-  E = kNoBestValue;
+  E = kNoValue;
   EP = 0.0f;
   curr = 0;
   reset_cut_moves();
-  alfa0 = -16500.0f;
+  alfa0 = -kInfinity;
   nb = 1;
   o = 24;
   p = 25;

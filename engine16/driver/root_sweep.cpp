@@ -42,18 +42,18 @@ constexpr int sh = 0;
 // to pawn, checking before non-checking, by capturing piece; then all quiet
 // moves in one sweep.
 constexpr RootEntry kDynamicEntries[] = {
-    cap(5, ch, kPawn), cap(5, ch, kKnight), cap(5, ch, kBishop), cap(5, ch, kRook), cap(5, ch, kQueen), cap(5, ch, kKing),
-    cap(5, sh, kPawn), cap(5, sh, kKnight), cap(5, sh, kBishop), cap(5, sh, kRook), cap(5, sh, kQueen), cap(5, sh, kKing),
-    cap(4, ch, kPawn), cap(4, ch, kKnight), cap(4, ch, kBishop), cap(4, ch, kRook), cap(4, ch, kQueen), cap(4, ch, kKing),
-    cap(4, sh, kPawn), cap(4, sh, kKnight), cap(4, sh, kBishop), cap(4, sh, kRook), cap(4, sh, kQueen), cap(4, sh, kKing),
-    cap(3, ch, kPawn), cap(3, ch, kKnight), cap(3, ch, kBishop), cap(3, ch, kRook), cap(3, ch, kQueen), cap(3, ch, kKing),
-    cap(3, sh, kPawn), cap(3, sh, kKnight), cap(3, sh, kBishop), cap(3, sh, kRook), cap(3, sh, kQueen), cap(3, sh, kKing),
-    cap(2, ch, kPawn), cap(2, ch, kKnight), cap(2, ch, kBishop), cap(2, ch, kRook), cap(2, ch, kQueen), cap(2, ch, kKing),
-    cap(2, sh, kPawn), cap(2, sh, kKnight), cap(2, sh, kBishop), cap(2, sh, kRook), cap(2, sh, kQueen), cap(2, sh, kKing),
-    cap(1, ch, kPawn), cap(1, ch, kKnight), cap(1, ch, kBishop), cap(1, ch, kRook), cap(1, ch, kQueen), cap(1, ch, kKing),
-    cap(1, sh, kPawn), cap(1, sh, kKnight), cap(1, sh, kBishop), cap(1, sh, kRook), cap(1, sh, kQueen), cap(1, sh, kKing),
-    quiet(ch, kPawn), quiet(ch, kKnight), quiet(ch, kBishop), quiet(ch, kRook), quiet(ch, kQueen), quiet(ch, kKing),
-    quiet(sh, kPawn), quiet(sh, kKnight), quiet(sh, kBishop), quiet(sh, kRook), quiet(sh, kQueen), quiet(sh, kKing),
+    cap(5, ch, Piece::pawn), cap(5, ch, Piece::knight), cap(5, ch, Piece::bishop), cap(5, ch, Piece::rook), cap(5, ch, Piece::queen), cap(5, ch, Piece::king),
+    cap(5, sh, Piece::pawn), cap(5, sh, Piece::knight), cap(5, sh, Piece::bishop), cap(5, sh, Piece::rook), cap(5, sh, Piece::queen), cap(5, sh, Piece::king),
+    cap(4, ch, Piece::pawn), cap(4, ch, Piece::knight), cap(4, ch, Piece::bishop), cap(4, ch, Piece::rook), cap(4, ch, Piece::queen), cap(4, ch, Piece::king),
+    cap(4, sh, Piece::pawn), cap(4, sh, Piece::knight), cap(4, sh, Piece::bishop), cap(4, sh, Piece::rook), cap(4, sh, Piece::queen), cap(4, sh, Piece::king),
+    cap(3, ch, Piece::pawn), cap(3, ch, Piece::knight), cap(3, ch, Piece::bishop), cap(3, ch, Piece::rook), cap(3, ch, Piece::queen), cap(3, ch, Piece::king),
+    cap(3, sh, Piece::pawn), cap(3, sh, Piece::knight), cap(3, sh, Piece::bishop), cap(3, sh, Piece::rook), cap(3, sh, Piece::queen), cap(3, sh, Piece::king),
+    cap(2, ch, Piece::pawn), cap(2, ch, Piece::knight), cap(2, ch, Piece::bishop), cap(2, ch, Piece::rook), cap(2, ch, Piece::queen), cap(2, ch, Piece::king),
+    cap(2, sh, Piece::pawn), cap(2, sh, Piece::knight), cap(2, sh, Piece::bishop), cap(2, sh, Piece::rook), cap(2, sh, Piece::queen), cap(2, sh, Piece::king),
+    cap(1, ch, Piece::pawn), cap(1, ch, Piece::knight), cap(1, ch, Piece::bishop), cap(1, ch, Piece::rook), cap(1, ch, Piece::queen), cap(1, ch, Piece::king),
+    cap(1, sh, Piece::pawn), cap(1, sh, Piece::knight), cap(1, sh, Piece::bishop), cap(1, sh, Piece::rook), cap(1, sh, Piece::queen), cap(1, sh, Piece::king),
+    quiet(ch, Piece::pawn), quiet(ch, Piece::knight), quiet(ch, Piece::bishop), quiet(ch, Piece::rook), quiet(ch, Piece::queen), quiet(ch, Piece::king),
+    quiet(sh, Piece::pawn), quiet(sh, Piece::knight), quiet(sh, Piece::bishop), quiet(sh, Piece::rook), quiet(sh, Piece::queen), quiet(sh, Piece::king),
 };
 constexpr std::uint8_t kDynamicSweeps[] = {
     1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
@@ -64,23 +64,23 @@ constexpr std::uint8_t kDynamicSweeps[] = {
 // captures by a piece worth no more than the victim and the king's captures;
 // then the other captures and the quiet moves together.
 constexpr RootEntry kOrderedEntries[] = {
-    cap(5, ch, kPawn), cap(5, ch, kKnight), cap(5, ch, kBishop), cap(5, ch, kRook), cap(5, ch, kQueen), cap(5, ch, kKing),
-    cap(5, sh, kPawn), cap(5, sh, kKnight), cap(5, sh, kBishop), cap(5, sh, kRook), cap(5, sh, kQueen), cap(5, sh, kKing),
-    cap(4, ch, kPawn), cap(4, ch, kKnight), cap(4, ch, kBishop), cap(4, ch, kRook), cap(4, ch, kKing),
-    cap(4, sh, kPawn), cap(4, sh, kKnight), cap(4, sh, kBishop), cap(4, sh, kRook), cap(4, sh, kKing),
-    cap(3, ch, kPawn), cap(3, ch, kKnight), cap(3, ch, kBishop), cap(3, ch, kKing),
-    cap(3, sh, kPawn), cap(3, sh, kKnight), cap(3, sh, kBishop), cap(3, sh, kKing),
-    cap(2, ch, kPawn), cap(2, ch, kKnight), cap(2, ch, kBishop), cap(2, ch, kKing),
-    cap(2, sh, kPawn), cap(2, sh, kKnight), cap(2, sh, kBishop), cap(2, sh, kKing),
-    cap(1, ch, kPawn), cap(1, ch, kKing),
-    cap(1, sh, kPawn), cap(1, sh, kKing),
+    cap(5, ch, Piece::pawn), cap(5, ch, Piece::knight), cap(5, ch, Piece::bishop), cap(5, ch, Piece::rook), cap(5, ch, Piece::queen), cap(5, ch, Piece::king),
+    cap(5, sh, Piece::pawn), cap(5, sh, Piece::knight), cap(5, sh, Piece::bishop), cap(5, sh, Piece::rook), cap(5, sh, Piece::queen), cap(5, sh, Piece::king),
+    cap(4, ch, Piece::pawn), cap(4, ch, Piece::knight), cap(4, ch, Piece::bishop), cap(4, ch, Piece::rook), cap(4, ch, Piece::king),
+    cap(4, sh, Piece::pawn), cap(4, sh, Piece::knight), cap(4, sh, Piece::bishop), cap(4, sh, Piece::rook), cap(4, sh, Piece::king),
+    cap(3, ch, Piece::pawn), cap(3, ch, Piece::knight), cap(3, ch, Piece::bishop), cap(3, ch, Piece::king),
+    cap(3, sh, Piece::pawn), cap(3, sh, Piece::knight), cap(3, sh, Piece::bishop), cap(3, sh, Piece::king),
+    cap(2, ch, Piece::pawn), cap(2, ch, Piece::knight), cap(2, ch, Piece::bishop), cap(2, ch, Piece::king),
+    cap(2, sh, Piece::pawn), cap(2, sh, Piece::knight), cap(2, sh, Piece::bishop), cap(2, sh, Piece::king),
+    cap(1, ch, Piece::pawn), cap(1, ch, Piece::king),
+    cap(1, sh, Piece::pawn), cap(1, sh, Piece::king),
     // The last sweep: the nine remaining captures and the quiet moves, checking first.
-    cap(3, ch, kRook), cap(2, ch, kRook), cap(4, ch, kQueen), cap(1, ch, kBishop), cap(1, ch, kKnight),
-    cap(1, ch, kRook), cap(3, ch, kQueen), cap(2, ch, kQueen), cap(1, ch, kQueen),
-    quiet(ch, kPawn), quiet(ch, kKnight), quiet(ch, kBishop), quiet(ch, kRook), quiet(ch, kQueen), quiet(ch, kKing),
-    cap(3, sh, kRook), cap(2, sh, kRook), cap(4, sh, kQueen), cap(1, sh, kBishop), cap(1, sh, kKnight),
-    cap(1, sh, kRook), cap(3, sh, kQueen), cap(2, sh, kQueen), cap(1, sh, kQueen),
-    quiet(sh, kPawn), quiet(sh, kKnight), quiet(sh, kBishop), quiet(sh, kRook), quiet(sh, kQueen), quiet(sh, kKing),
+    cap(3, ch, Piece::rook), cap(2, ch, Piece::rook), cap(4, ch, Piece::queen), cap(1, ch, Piece::bishop), cap(1, ch, Piece::knight),
+    cap(1, ch, Piece::rook), cap(3, ch, Piece::queen), cap(2, ch, Piece::queen), cap(1, ch, Piece::queen),
+    quiet(ch, Piece::pawn), quiet(ch, Piece::knight), quiet(ch, Piece::bishop), quiet(ch, Piece::rook), quiet(ch, Piece::queen), quiet(ch, Piece::king),
+    cap(3, sh, Piece::rook), cap(2, sh, Piece::rook), cap(4, sh, Piece::queen), cap(1, sh, Piece::bishop), cap(1, sh, Piece::knight),
+    cap(1, sh, Piece::rook), cap(3, sh, Piece::queen), cap(2, sh, Piece::queen), cap(1, sh, Piece::queen),
+    quiet(sh, Piece::pawn), quiet(sh, Piece::knight), quiet(sh, Piece::bishop), quiet(sh, Piece::rook), quiet(sh, Piece::queen), quiet(sh, Piece::king),
 };
 constexpr std::uint8_t kConsistentSweeps[] = {
     1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
@@ -91,15 +91,15 @@ constexpr std::uint8_t kPositionalSweeps[] = {12, 10, 8, 8, 4, 30};
 // Against a bare king: quiet moves and the king's captures of a pawn, which
 // also try castling.
 constexpr RootEntry kLoneKingEntries[] = {
-    quiet(ch, kPawn), quiet(sh, kPawn),
-    quiet(ch, kKnight), quiet(ch, kBishop), quiet(ch, kRook), quiet(ch, kQueen),
-    quiet(sh, kKnight), quiet(sh, kBishop), quiet(sh, kRook), quiet(sh, kQueen), quiet(sh, kKing), quiet(ch, kKing),
-    cap(1, ch, kKing), cap(1, sh, kKing),
+    quiet(ch, Piece::pawn), quiet(sh, Piece::pawn),
+    quiet(ch, Piece::knight), quiet(ch, Piece::bishop), quiet(ch, Piece::rook), quiet(ch, Piece::queen),
+    quiet(sh, Piece::knight), quiet(sh, Piece::bishop), quiet(sh, Piece::rook), quiet(sh, Piece::queen), quiet(sh, Piece::king), quiet(ch, Piece::king),
+    cap(1, ch, Piece::king), cap(1, sh, Piece::king),
 };
 constexpr std::uint8_t kLoneKingSweeps[] = {2, 10, 2};
 
 // The first move of a game: the quiet pawn and knight moves that give no check.
-constexpr RootEntry kFirstMoveEntries[] = {quiet(sh, kPawn), quiet(sh, kKnight)};
+constexpr RootEntry kFirstMoveEntries[] = {quiet(sh, Piece::pawn), quiet(sh, Piece::knight)};
 constexpr std::uint8_t kFirstMoveSweeps[] = {2};
 
 }  // namespace
@@ -115,8 +115,9 @@ void root_sweep(std::span<const RootEntry> entries, bool white) {
   for (ataque = 100; ataque >= -100; --ataque) {
     for (const RootEntry& entry : entries) {
       if (corte_MAXcut) break;
-      const RootAnalyser analyser = root_analysers[colour][entry.family][entry.check][entry.piece];
-      const int code = white ? kPieceCodes[entry.piece] : -kPieceCodes[entry.piece];
+      const RootAnalyser analyser =
+          root_analysers[colour][entry.family][entry.check][static_cast<int>(entry.piece)];
+      const int code = code_of(entry.piece, white);
       for (int s = 0; s < 64 && !corte_MAXcut; ++s)
         if (tab[s] == code) analyser(s / 8, s % 8);
     }

@@ -116,7 +116,7 @@ void search_answer(bool white) {
   EP = E;
   // No root move was valued: the engine is mated or stalemated. Nothing is
   // played and no earlier move is repeated.
-  if (E == kNoBestValue) {
+  if (E == kNoValue) {
     emit_line("bestmove 0000");
     return;
   }

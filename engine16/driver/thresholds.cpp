@@ -9,9 +9,6 @@
 
 namespace engine16 {
 
-float MAXcut_deep[14];
-float MAXcutt_deep[14];
-
 namespace {
 
 // 1100 * (13 - N) for the root and plies 1 to 12, and 1100 for ply 13.

@@ -9,7 +9,22 @@
 // stored ply-1 quiet move (aa1v..dd1v). Each takes the mover's (file, rank).
 #pragma once
 
+#include "board/vocabulary.hpp"
+
 namespace engine16 {
+
+namespace ply1 {
+// The members as templates over the ply (1), the mover's colour, the piece
+// kind and, for the captures, the victim class K.
+template <int Ply, bool WhiteMover, Piece P>
+void quiet_expander(int file, int rank);
+template <int Ply, bool WhiteMover, Piece P>
+void quiet_replay(int file, int rank);
+template <int Ply, bool WhiteMover, Piece P, int K>
+void capture_expander(int file, int rank);
+template <int Ply, bool WhiteMover, Piece P>
+void capture_replay(int file, int rank);
+}  // namespace ply1
 
 // --- Black movers ---
 void analisepositivetest_peao_p_deep1(int file, int rank);

@@ -5,9 +5,8 @@
 #pragma once
 
 #include "board/board.hpp"
-#include "driver/driver.hpp"
 #include "plies/ply1.hpp"
-#include "plies/ply2.hpp"
+#include "plies/ply_nodes.hpp"
 
 namespace engine16::ply1 {
 
@@ -15,52 +14,38 @@ namespace engine16::ply1 {
 // (the replays).
 enum class Slot { quiet, capture, none };
 
-template <bool WhiteMover>
-struct MoverServices;
-
-template <>
-struct MoverServices<false> {  // Black replies, under deep_b1
-  static void legality() { verifica_rei_p(); }
-  static void ply2(int ff, int fr, int tf, int tr) { deep_p2(ff, fr, tf, tr); }
-  static void king_square_test(int file, int rank) { verifica_xequematepd1(file, rank); }
-  static void castling_test(bool h_side) { h_side ? verifica_roque8d1_p() : verifica_roque0d1_p(); }
-};
-
-template <>
-struct MoverServices<true> {  // White replies, under deep_p1
-  static void legality() { verifica_rei_b(); }
-  static void ply2(int ff, int fr, int tf, int tr) { deep_b2(ff, fr, tf, tr); }
-  static void king_square_test(int file, int rank) { verifica_xequematebd1(file, rank); }
-  static void castling_test(bool h_side) { h_side ? verifica_roque8d1_b() : verifica_roque0d1_b(); }
-};
-
 // Entry test of every ply-1 expander: it works only while the root move can
 // still beat the root value.
-inline bool open() { return alfa0 < beta1; }
-
-inline bool is_stored_capture(int ff, int fr, int tf, int tr) {
-  return ff == aa1 && fr == bb1 && tf == cc1 && tr == dd1;
-}
-inline bool is_stored_quiet(int ff, int fr, int tf, int tr) {
-  return ff == aa1v && fr == bb1v && tf == cc1v && tr == dd1v;
+template <int Ply>
+bool open() {
+  return ply_value[Ply - 1] < ply_value[Ply];
 }
 
-// Steps 3 to 7 of the move step, for a move already standing legal on tab2.
-// True on a cut.
+// The mover's king on the trial board is attacked (Y).
 template <bool WhiteMover>
+void legality() {
+  WhiteMover ? verifica_rei_b() : verifica_rei_p();
+}
+
+// Steps 3 to 7 of the move step, for a move already standing legal on tab2:
+// the node of the next ply, the fold (the replying side minimises), the cut
+// against the root value and the ply's threshold. True on a cut.
+template <int Ply, bool WhiteMover>
 bool search_move(int ff, int fr, int tf, int tr, Slot slot) {
+  static_assert(Ply == 1, "the move step of ply 1");
   nodes = nodes + 1;
-  MoverServices<WhiteMover>::ply2(ff, fr, tf, tr);
-  if (alfa2 < beta1) {
-    beta1 = alfa2;
-    X_D1 = 0;
+  ply_node<Ply + 1, WhiteMover>(ff, fr, tf, tr);
+  float& value = ply_value[Ply];
+  if (ply_value[Ply + 1] < value) {
+    value = ply_value[Ply + 1];
+    X_D[Ply] = 0;
   }
-  if (beta1 <= alfa0 || beta1 <= -MAXcut1) {
-    corte_alfa0 = 1;
+  if (value <= ply_value[Ply - 1] || value <= -MAXcut_deep[Ply]) {
+    cut_flag[Ply] = 1;
     if (slot == Slot::quiet) {
-      aa1v = ff, bb1v = fr, cc1v = tf, dd1v = tr;
+      stored_quiet[Ply].set(ff, fr, tf, tr);
     } else if (slot == Slot::capture) {
-      aa1 = ff, bb1 = fr, cc1 = tf, dd1 = tr;
+      stored_capture[Ply].set(ff, fr, tf, tr);
     }
     return true;
   }
@@ -68,12 +53,12 @@ bool search_move(int ff, int fr, int tf, int tr, Slot slot) {
 }
 
 // The whole move step of one move. True on a cut; an illegal move is dropped.
-template <bool WhiteMover>
+template <int Ply, bool WhiteMover>
 bool move_step(int ff, int fr, int tf, int tr, Slot slot) {
-  init_tabuleiro2_deep1(ff, fr, tf, tr);
-  MoverServices<WhiteMover>::legality();
+  trial_move(Ply, ff, fr, tf, tr);
+  legality<WhiteMover>();
   if (Y != 0) return false;
-  return search_move<WhiteMover>(ff, fr, tf, tr, slot);
+  return search_move<Ply, WhiteMover>(ff, fr, tf, tr, slot);
 }
 
 }  // namespace engine16::ply1

@@ -8,11 +8,13 @@
 // once (a cut), and the walk then returns true as well.
 #pragma once
 
+#include <initializer_list>
+
 #include "board/globals.hpp"
 
 namespace engine16::walk {
 
-enum class Piece { pawn, knight, bishop, rook, queen, king };
+using engine16::Piece;
 
 struct Step {
   int df;  // change of file (+1 towards the h-file)
@@ -32,20 +34,6 @@ inline constexpr Step kLines[8] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1},
 
 inline constexpr bool on_board(int file, int rank) {
   return file >= 0 && file <= 7 && rank >= 0 && rank <= 7;
-}
-
-// The code of a piece kind in the given colour.
-inline constexpr int code_of(Piece p, bool white) {
-  int v = 0;
-  switch (p) {
-    case Piece::pawn: v = kPeao; break;
-    case Piece::knight: v = kCavalo; break;
-    case Piece::bishop: v = kBispo; break;
-    case Piece::rook: v = kTorre; break;
-    case Piece::queen: v = kDama; break;
-    case Piece::king: v = kRei; break;
-  }
-  return white ? v : -v;
 }
 
 // The code of the enemy piece of a capture class (1 pawn, 2 bishop, 3 knight,
@@ -130,8 +118,8 @@ bool captures(bool white, const signed char* bd, int f, int r, IsVictim&& is_vic
 
 // En-passant captures of a pawn on its fifth rank (White rank index 4, Black
 // 3): towards the h-file, then towards the a-file, each onto an empty square
-// of a file whose enemy double-step flag is set. The pawn taken is not looked
-// at: the flag stands for it.
+// of a file whose enemy double-step flag is set, with the enemy pawn to be
+// taken standing beside the capturing pawn.
 template <class Visit>
 bool en_passant(bool white, const signed char* bd, const byte* enemy_double_step, int f, int r,
                 Visit&& visit) {
@@ -139,7 +127,10 @@ bool en_passant(bool white, const signed char* bd, const byte* enemy_double_step
   const int tr = white ? 5 : 2;
   for (int tf : {f + 1, f - 1}) {
     if (tf < 0 || tf > 7) continue;
-    if (bd[tf * 8 + tr] == 0 && enemy_double_step[tf] != 0 && visit(tf, tr)) return true;
+    const int enemy_pawn = white ? -kPeao : kPeao;
+    if (bd[tf * 8 + tr] == 0 && enemy_double_step[tf] != 0 && bd[tf * 8 + r] == enemy_pawn && visit(tf, tr)) {
+      return true;
+    }
   }
   return false;
 }

@@ -6,9 +6,9 @@
 #include "plies/ply1.hpp"
 
 #include <cstring>
+#include <utility>
 
 #include "board/board.hpp"
-#include "driver/driver.hpp"
 #include "expanders/ply1_expanders.hpp"
 #include "root/root_analysers.hpp"
 #include "uci/uci.hpp"
@@ -17,93 +17,60 @@ namespace engine16 {
 
 namespace {
 
-using Member = void (*)(int, int);
+// Calls `visit.template operator()<P>()` for the piece kinds pawn, knight,
+// bishop, rook, queen, king in this order, until one returns false.
+template <class Visit, std::size_t... I>
+bool each_piece(Visit&& visit, std::index_sequence<I...>) {
+  return (visit.template operator()<kPieces[I]>() && ...);
+}
+template <class Visit>
+bool each_piece(Visit&& visit) {
+  return each_piece(visit, std::make_index_sequence<kPieceKinds>());
+}
 
-// The ply-1 members of one mover colour, piece kinds in the order pawn,
-// knight, bishop, rook, queen, king.
-struct ReplyMembers {
-  int codes[6];
-  Member capture_replay[6];
-  Member captures[5][6];  // victim class 5, 4, 3, 2, 1
-  Member quiet_replay[6];
-  Member quiet[6];
-};
-
-constexpr ReplyMembers kBlackReplies = {
-    {-kPeao, -kCavalo, -kBispo, -kTorre, -kDama, -kRei},
-    {analisepositivetest_peao_p_deep1, analisepositivetest_cavalo_p_deep1,
-     analisepositivetest_bispo_p_deep1, analisepositivetest_torre_p_deep1,
-     analisepositivetest_dama_p_deep1, analisepositivetest_rei_p_deep1},
-    {{analisepositive5_peao_p_deep1, analisepositive5_cavalo_p_deep1, analisepositive5_bispo_p_deep1,
-      analisepositive5_torre_p_deep1, analisepositive5_dama_p_deep1, analisepositive5_rei_p_deep1},
-     {analisepositive4_peao_p_deep1, analisepositive4_cavalo_p_deep1, analisepositive4_bispo_p_deep1,
-      analisepositive4_torre_p_deep1, analisepositive4_dama_p_deep1, analisepositive4_rei_p_deep1},
-     {analisepositive3_peao_p_deep1, analisepositive3_cavalo_p_deep1, analisepositive3_bispo_p_deep1,
-      analisepositive3_torre_p_deep1, analisepositive3_dama_p_deep1, analisepositive3_rei_p_deep1},
-     {analisepositive2_peao_p_deep1, analisepositive2_cavalo_p_deep1, analisepositive2_bispo_p_deep1,
-      analisepositive2_torre_p_deep1, analisepositive2_dama_p_deep1, analisepositive2_rei_p_deep1},
-     {analisepositive1_peao_p_deep1, analisepositive1_cavalo_p_deep1, analisepositive1_bispo_p_deep1,
-      analisepositive1_torre_p_deep1, analisepositive1_dama_p_deep1, analisepositive1_rei_p_deep1}},
-    {analiselivretest_peao_p_deep1, analiselivretest_cavalo_p_deep1, analiselivretest_bispo_p_deep1,
-     analiselivretest_torre_p_deep1, analiselivretest_dama_p_deep1, analiselivretest_rei_p_deep1},
-    {analiselivre_peao_p_deep1, analiselivre_cavalo_p_deep1, analiselivre_bispo_p_deep1,
-     analiselivre_torre_p_deep1, analiselivre_dama_p_deep1, analiselivre_rei_p_deep1},
-};
-
-constexpr ReplyMembers kWhiteReplies = {
-    {kPeao, kCavalo, kBispo, kTorre, kDama, kRei},
-    {analisepositivetest_peao_b_deep1, analisepositivetest_cavalo_b_deep1,
-     analisepositivetest_bispo_b_deep1, analisepositivetest_torre_b_deep1,
-     analisepositivetest_dama_b_deep1, analisepositivetest_rei_b_deep1},
-    {{analisepositive5_peao_b_deep1, analisepositive5_cavalo_b_deep1, analisepositive5_bispo_b_deep1,
-      analisepositive5_torre_b_deep1, analisepositive5_dama_b_deep1, analisepositive5_rei_b_deep1},
-     {analisepositive4_peao_b_deep1, analisepositive4_cavalo_b_deep1, analisepositive4_bispo_b_deep1,
-      analisepositive4_torre_b_deep1, analisepositive4_dama_b_deep1, analisepositive4_rei_b_deep1},
-     {analisepositive3_peao_b_deep1, analisepositive3_cavalo_b_deep1, analisepositive3_bispo_b_deep1,
-      analisepositive3_torre_b_deep1, analisepositive3_dama_b_deep1, analisepositive3_rei_b_deep1},
-     {analisepositive2_peao_b_deep1, analisepositive2_cavalo_b_deep1, analisepositive2_bispo_b_deep1,
-      analisepositive2_torre_b_deep1, analisepositive2_dama_b_deep1, analisepositive2_rei_b_deep1},
-     {analisepositive1_peao_b_deep1, analisepositive1_cavalo_b_deep1, analisepositive1_bispo_b_deep1,
-      analisepositive1_torre_b_deep1, analisepositive1_dama_b_deep1, analisepositive1_rei_b_deep1}},
-    {analiselivretest_peao_b_deep1, analiselivretest_cavalo_b_deep1, analiselivretest_bispo_b_deep1,
-     analiselivretest_torre_b_deep1, analiselivretest_dama_b_deep1, analiselivretest_rei_b_deep1},
-    {analiselivre_peao_b_deep1, analiselivre_cavalo_b_deep1, analiselivre_bispo_b_deep1,
-     analiselivre_torre_b_deep1, analiselivre_dama_b_deep1, analiselivre_rei_b_deep1},
-};
+// Calls member for every square a1, a2, ..., h8 of the ply board holding
+// `code`; false once the cut flag of the ply is set.
+template <int Ply>
+bool scan(int code, void (*member)(int, int)) {
+  for (int s = 0; s < 64; ++s) {
+    if (cut_flag[Ply] != 0) return false;
+    if (tabd[Ply][s] == code) member(file_of(s), rank_of(s));
+  }
+  return cut_flag[Ply] == 0;
+}
 
 // The replay of the piece now standing on a stored from-square: its code is
 // compared with the mover's codes in kind order; at most one matches.
-void replay_on(const ReplyMembers& m, const Member (&replays)[6], int file, int rank) {
-  for (int kind = 0; kind < 6; ++kind) {
-    if (corte_alfa0 != 0) return;
-    if (tabd1[file * 8 + rank] == m.codes[kind]) replays[kind](file, rank);
-  }
-}
-
-// Calls `member` for every square a1, a2, ..., h8 holding `code`; false once
-// the cut flag of ply 1 is set.
-bool scan(int code, Member member) {
-  for (int s = 0; s < 64; ++s) {
-    if (corte_alfa0 != 0) return false;
-    if (tabd1[s] == code) member(s / 8, s % 8);
-  }
-  return corte_alfa0 == 0;
+template <int Ply, bool WhiteMover, bool Quiet>
+void replay_on(int file, int rank) {
+  each_piece([file, rank]<Piece P>() {
+    if (cut_flag[Ply] != 0) return false;
+    if (tabd[Ply][square(file, rank)] == code_of(P, WhiteMover)) {
+      Quiet ? ply1::quiet_replay<Ply, WhiteMover, P>(file, rank) : ply1::capture_replay<Ply, WhiteMover, P>(file, rank);
+    }
+    return true;
+  });
 }
 
 // The replies of ply 1: stored capture, captures by victim class 5 to 1,
 // stored quiet move, quiet moves; nothing more once a member has cut.
-void generate(const ReplyMembers& m) {
-  if (aa1 != -1) replay_on(m, m.capture_replay, aa1, bb1);
-  for (int victim_class = 0; victim_class < 5; ++victim_class) {
-    for (int kind = 0; kind < 6; ++kind) {
-      if (!scan(m.codes[kind], m.captures[victim_class][kind])) return;
-    }
+template <int Ply, bool WhiteMover, int K>
+bool captures_of_class() {
+  return each_piece([]<Piece P>() {
+    return scan<Ply>(code_of(P, WhiteMover), ply1::capture_expander<Ply, WhiteMover, P, K>);
+  });
+}
+
+template <int Ply, bool WhiteMover>
+void generate() {
+  if (!stored_capture[Ply].none()) replay_on<Ply, WhiteMover, false>(stored_capture[Ply].aa, stored_capture[Ply].bb);
+  if (!captures_of_class<Ply, WhiteMover, 5>() || !captures_of_class<Ply, WhiteMover, 4>() ||
+      !captures_of_class<Ply, WhiteMover, 3>() || !captures_of_class<Ply, WhiteMover, 2>() ||
+      !captures_of_class<Ply, WhiteMover, 1>() || cut_flag[Ply] != 0) {
+    return;
   }
-  if (corte_alfa0 != 0) return;
-  if (aa1v != -1) replay_on(m, m.quiet_replay, aa1v, bb1v);
-  for (int kind = 0; kind < 6; ++kind) {
-    if (!scan(m.codes[kind], m.quiet[kind])) return;
-  }
+  if (!stored_quiet[Ply].none()) replay_on<Ply, WhiteMover, true>(stored_quiet[Ply].aa, stored_quiet[Ply].bb);
+  each_piece([]<Piece P>() { return scan<Ply>(code_of(P, WhiteMover), ply1::quiet_expander<Ply, WhiteMover, P>); });
 }
 
 // --- Turbo caps: the even-ply cut thresholds lowered towards the best root
@@ -151,27 +118,6 @@ void full_pass_caps(bool deepened, float v) {
 
 }  // namespace turbo
 
-template <bool WhiteRoot>
-struct Chain;
-
-template <>
-struct Chain<true> {
-  static void scan_memory() { hash_table_scan1b(); }
-  static void build_memory() { hash_table_build1b(); }
-  static void store_memory() { hash_table_store1b(); }
-  static void info() { info_b_deept(); }
-  static constexpr const ReplyMembers& replies = kBlackReplies;
-};
-
-template <>
-struct Chain<false> {
-  static void scan_memory() { hash_table_scan1p(); }
-  static void build_memory() { hash_table_build1p(); }
-  static void store_memory() { hash_table_store1p(); }
-  static void info() { info_p_deept(); }
-  static constexpr const ReplyMembers& replies = kWhiteReplies;
-};
-
 // Promotion and en-passant bonuses of the root move, read on tab: a pawn of
 // the engine leaving its seventh rank, a pawn changing file onto an empty square.
 template <bool WhiteRoot>
@@ -202,7 +148,7 @@ void pass_start(int ff, int fr, int tf, int tr) {
   deeppromo = 1;
   root_move_bonuses<WhiteRoot>(ff, fr, tf, tr);
   root_move_material<WhiteRoot>(tf, tr);
-  beta1 = 16500.0f;
+  beta1 = kInfinity;
 }
 
 // Blanks the principal-variation text, writes the root move into slot 0,
@@ -229,18 +175,17 @@ void hand_over(int ff, int fr, int tf, int tr) {
 template <bool WhiteRoot>
 void search_replies(int ff, int fr, int tf, int tr) {
   hand_over<WhiteRoot>(ff, fr, tf, tr);
-  generate(Chain<WhiteRoot>::replies);
-  if (X_D1 == 1 && nd == 1) beta1 = XEQUE_MATE1 == 1 ? 14300.0f : static_cast<float>(emp);
+  generate<1, !WhiteRoot>();
+  if (X_D1 == 1 && nd == 1) beta1 = XEQUE_MATE1 == 1 ? mate_value(1) : static_cast<float>(emp);
 }
 
 template <bool WhiteRoot>
 void ply1_node(int ff, int fr, int tf, int tr) {
-  using C = Chain<WhiteRoot>;
   HASHTABLE1 = 0;
   if (HASH1 != 0) {
-    C::scan_memory();
+    WhiteRoot ? hash_table_scan1b() : hash_table_scan1p();
     if (HASHTABLE1 == 1) return;
-    C::build_memory();
+    WhiteRoot ? hash_table_build1b() : hash_table_build1p();
   }
   if (deep <= 0) {
     // Depth 0: the root move is worth the material balance after it.
@@ -270,16 +215,16 @@ void ply1_node(int ff, int fr, int tf, int tr) {
       deeppromo = 0;
       deepened = true;
     }
-    if (!deepened || shallow < 1100.0f) {
+    if (!deepened || shallow < kMateUnit) {
       pass_start<WhiteRoot>(ff, fr, tf, tr);
       if (SCANT != 0 || SCAN1 != 0) curr = curr + 1;
       if (TURBO != 0) turbo::full_pass_caps<WhiteRoot>(deepened, shallow);
       search_replies<WhiteRoot>(ff, fr, tf, tr);
-      if (SCANT != 0 || SCAN1 != 0) C::info();
+      if (SCANT != 0 || SCAN1 != 0) WhiteRoot ? info_b_deept() : info_p_deept();
       deeppromo = 0;
     }
   }
-  if (HASH1 != 0) C::store_memory();
+  if (HASH1 != 0) WhiteRoot ? hash_table_store1b() : hash_table_store1p();
 }
 
 }  // namespace

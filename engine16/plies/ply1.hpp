@@ -13,17 +13,10 @@ void deep_b1(int from_file, int from_rank, int to_file, int to_rank);
 void deep_p1(int from_file, int from_rank, int to_file, int to_rank);
 
 // --- Ply-1 frame -------------------------------------------------------------
-extern byte corte_alfa0;  // cut flag of ply 1: the ply-1 generation stops
 extern int curr;          // root moves searched by full passes while SCAN1 / SCANT is set
 // Promotion and en-passant bonuses of the move into the latest node; each ply
 // node rewrites them for its own incoming move.
 extern int promocao, ppassado;
-extern float materialb1, materialp1;  // White's / Black's material after the root move
-
-// Stored cut moves of ply 1 (from-file, from-rank, to-file, to-rank; -1 none):
-// the capture or castling, and the quiet move.
-extern int aa1, bb1, cc1, dd1;
-extern int aa1v, bb1v, cc1v, dd1v;
 
 // Principal-variation text: slot k holds the first move that reached ply k + 1
 // since the ply-1 node last blanked it (file letter, rank digit, file letter,

@@ -2,7 +2,7 @@
 
 namespace engine16 {
 
-float E = -10000000.0f;
+float E = kNoValue;
 float EP = 0.0f;
 byte corte_MAXcut = 0;
 

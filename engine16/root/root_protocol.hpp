@@ -6,7 +6,6 @@
 #pragma once
 
 #include "board/board.hpp"
-#include "driver/driver.hpp"
 #include "plies/ply1.hpp"
 #include "root/root_analysers.hpp"
 

@@ -19,9 +19,10 @@ struct MateValue {
   int moves;
 };
 constexpr MateValue kMateValues[] = {
-    {14300.0f, 1},   {12100.0f, 2},   {9900.0f, 3},   {7700.0f, 4},   {5500.0f, 5},
-    {3300.0f, 6},    {1100.0f, 7},    {-13200.0f, -1}, {-11000.0f, -2}, {-8800.0f, -3},
-    {-6600.0f, -4},  {-4400.0f, -5},  {-2200.0f, -6},
+    {mate_value(1), 1},   {mate_value(3), 2},   {mate_value(5), 3},   {mate_value(7), 4},
+    {mate_value(9), 5},   {mate_value(11), 6},  {mate_value(13), 7},  {mate_value(2), -1},
+    {mate_value(4), -2},  {mate_value(6), -3},  {mate_value(8), -4},  {mate_value(10), -5},
+    {mate_value(12), -6},
 };
 
 const MateValue* find_mate(float value) {

@@ -108,7 +108,7 @@ TEST_F(FirstMove, WithoutOwnBookOneSweepOverQuietPawnAndKnightMoves) {
   // At every value: the eight pawns a2..h2, then the knights b1 and g1.
   for (int k = 0; k < 10; ++k) {
     const auto& call = recorded_calls[k];
-    EXPECT_EQ(call.entry(), (RootEntry{0, 0, k < 8 ? kPawn : kKnight})) << k;
+    EXPECT_EQ(call.entry(), (RootEntry{0, 0, k < 8 ? Piece::pawn : Piece::knight})) << k;
     EXPECT_EQ(call.ataque, 100);
   }
   EXPECT_EQ(recorded_calls[8].file, 1);
@@ -120,7 +120,7 @@ TEST_F(FirstMove, SweepAnswerPlaysTheChosenMove) {
   OwnBook = 0;
   // The knight analyser on g8 values its move g8f6 at strategy value 10.
   uci_fixture::on_analyser_call = [](const uci_fixture::AnalyserCall& call) {
-    if (call.piece == kKnight && call.file == 6 && call.ataque == 10 && E < 3.0f) {
+    if (call.entry().piece == Piece::knight && call.file == 6 && call.ataque == 10 && E < 3.0f) {
       E = 3.0f;
       a = 6, b = 7, c = 5, d = 5;
     }

@@ -30,7 +30,7 @@ class SearchPasses : public uci_fixture::RecordingAnalysers {
     Temperamento = 3;
     HASHf = 0;
     DEEP9 = 0;
-    E = kNoBestValue;
+    E = kNoValue;
     EP = 0.0f;
     alfa0 = -16500.0f;
     for (int n = 0; n < 14; ++n) MAXcutt_deep[n] = MAXcut_deep[n] = 1000.0f + static_cast<float>(n);
@@ -86,8 +86,8 @@ TEST_F(SearchPasses, DeeperSearchesBuildAtSevenThenRunTheRememberedMoveAndTheRes
   };
   search_passes(true);
   EXPECT_EQ(passes(), (std::vector<Pass>{{1, 0, 0, 7}, {0, 1, 0, 9}, {0, 0, 1, 9}}));
-  EXPECT_EQ(first_of(1, 0, 0).e, kNoBestValue);
-  EXPECT_EQ(first_of(0, 1, 0).e, kNoBestValue);  // reset before the remembered move is searched
+  EXPECT_EQ(first_of(1, 0, 0).e, kNoValue);
+  EXPECT_EQ(first_of(0, 1, 0).e, kNoValue);  // reset before the remembered move is searched
   EXPECT_EQ(first_of(0, 1, 0).alfa, -16500.0f);
   EXPECT_EQ(deep, 9);
   EXPECT_EQ(deepIID1, 9);
@@ -106,10 +106,10 @@ TEST_F(SearchPasses, DepthNineModeKeepsTheBuildValuesOnlyAtDepthNine) {
   EXPECT_EQ(first_of(0, 1, 0).alfa, 50.0f);
 
   views.clear();
-  E = kNoBestValue;
+  E = kNoValue;
   deep = 11;
   search_passes(false);
-  EXPECT_EQ(first_of(0, 1, 0).e, kNoBestValue);
+  EXPECT_EQ(first_of(0, 1, 0).e, kNoValue);
   EXPECT_EQ(passes(), (std::vector<Pass>{{1, 0, 0, 7}, {0, 1, 0, 11}, {0, 0, 1, 11}}));
 }
 
@@ -123,7 +123,7 @@ TEST_F(SearchPasses, AMateEndsThePassesEarly) {
   EXPECT_EQ(deep, 13);
 
   views.clear();
-  E = kNoBestValue;
+  E = kNoValue;
   act = [](const AnalyserCall&) {
     if (SCAN1) E = 9900.0f;
   };
@@ -149,7 +149,7 @@ TEST_F(SearchPasses, DeepMemoryIsEmptiedBeforeTheRememberedMovePassOnly) {
 
   views.clear();
   HASHf = 0;
-  E = kNoBestValue;
+  E = kNoValue;
   search_passes(true);
   EXPECT_EQ(first_of(0, 1, 0).key3b, 7);
 }

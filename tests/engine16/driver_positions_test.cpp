@@ -147,6 +147,13 @@ TEST_F(MoveListReplay, TheResetStartsEveryPositionAfresh) {
   alfa0 = 3.0f;
   aab = bbb = ccb = ddb = 2;
   aa1v = 5;
+  // Every stored cut move of every ply, through its traditional names and
+  // through the arrays.
+  aa1 = 4;
+  aa2 = bb2 = 1;
+  aa7g = 3;
+  dd13g = 6;
+  for (int n = 1; n <= kPlies; ++n) stored_quiet[n].set(n % 8, 1, 2, 3), stored_capture[n].cc = 7;
   curr = 9;
   FULL4 = 1;
   SAIR_PROGRAMA = 1;
@@ -158,6 +165,11 @@ TEST_F(MoveListReplay, TheResetStartsEveryPositionAfresh) {
   EXPECT_EQ(alfa0, -16500.0f);
   EXPECT_EQ(aab + bbb + ccb + ddb, -4);
   EXPECT_EQ(aa1v, -1);
+  for (int n = 1; n <= kPlies; ++n) {
+    EXPECT_TRUE(stored_quiet[n].none() && stored_quiet[n].is(-1, -1, -1, -1)) << n;
+    EXPECT_TRUE(stored_capture[n].is(-1, -1, -1, -1)) << n;
+  }
+  EXPECT_EQ(aa1 + aa2 + bb2 + aa7g + dd13g + cc5g, -6);
   EXPECT_EQ(curr, 0);
   EXPECT_EQ(FULL4, 0);
   EXPECT_EQ(SAIR_PROGRAMA, 0);

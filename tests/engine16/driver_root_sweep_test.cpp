@@ -35,7 +35,7 @@ std::vector<std::vector<RootEntry>> sweeps_of(const RootSchedule& schedule) {
 TEST(RootSchedules, EveryNormalVariantHoldsEachAnalyserOnce) {
   for (const RootSchedule* schedule : {&kDynamicSchedule, &kConsistentSchedule, &kPositionalSchedule}) {
     std::set<std::tuple<int, int, int>> seen;
-    for (const RootEntry& e : schedule->entries) seen.insert({e.family, e.check, e.piece});
+    for (const RootEntry& e : schedule->entries) seen.insert({e.family, e.check, static_cast<int>(e.piece)});
     EXPECT_EQ(schedule->entries.size(), 72u);
     EXPECT_EQ(seen.size(), 72u);
   }
@@ -53,39 +53,39 @@ TEST(RootSchedules, DynamicSweepsByVictimCheckModeAndPiece) {
     const RootEntry expected = cap(5 - (n - 1) / 12, (n - 1) % 12 < 6 ? 1 : 0, static_cast<Piece>((n - 1) % 6));
     EXPECT_EQ(sweeps[n - 1][0], expected) << "sweep " << n;
   }
-  const std::vector<RootEntry> quiet_sweep = {quiet(1, kPawn), quiet(1, kKnight), quiet(1, kBishop), quiet(1, kRook),
-                                              quiet(1, kQueen), quiet(1, kKing),  quiet(0, kPawn),   quiet(0, kKnight),
-                                              quiet(0, kBishop), quiet(0, kRook), quiet(0, kQueen),  quiet(0, kKing)};
+  const std::vector<RootEntry> quiet_sweep = {quiet(1, Piece::pawn), quiet(1, Piece::knight), quiet(1, Piece::bishop), quiet(1, Piece::rook),
+                                              quiet(1, Piece::queen), quiet(1, Piece::king),  quiet(0, Piece::pawn),   quiet(0, Piece::knight),
+                                              quiet(0, Piece::bishop), quiet(0, Piece::rook), quiet(0, Piece::queen),  quiet(0, Piece::king)};
   EXPECT_EQ(sweeps[60], quiet_sweep);
 }
 
 TEST(RootSchedules, ConsistentAndPositionalGroupingAndTheLastSweep) {
   const auto consistent = sweeps_of(kConsistentSchedule);
   const auto positional = sweeps_of(kPositionalSchedule);
-  EXPECT_EQ(consistent[0][0], cap(5, 1, kPawn));
-  EXPECT_EQ(consistent[5][0], cap(5, 1, kKing));
-  EXPECT_EQ(consistent[6][0], cap(5, 0, kPawn));
-  EXPECT_EQ(consistent[16][0], cap(4, 1, kKing));
-  EXPECT_EQ(consistent[41][0], cap(1, 0, kKing));
+  EXPECT_EQ(consistent[0][0], cap(5, 1, Piece::pawn));
+  EXPECT_EQ(consistent[5][0], cap(5, 1, Piece::king));
+  EXPECT_EQ(consistent[6][0], cap(5, 0, Piece::pawn));
+  EXPECT_EQ(consistent[16][0], cap(4, 1, Piece::king));
+  EXPECT_EQ(consistent[41][0], cap(1, 0, Piece::king));
   // Sweeps 1 to 42: captures by a piece worth no more than the victim, and the king's.
   const int victim_value[6] = {0, 10, 33, 33, 50, 90};  // knight and bishop counted as equal
   const int piece_value[6] = {10, 33, 33, 50, 90, 0};
   for (int n = 0; n < 42; ++n) {
     const RootEntry e = consistent[n][0];
-    EXPECT_LE(piece_value[e.piece], victim_value[e.family]) << n;
+    EXPECT_LE(piece_value[static_cast<int>(e.piece)], victim_value[e.family]) << n;
   }
   const std::vector<std::size_t> sizes = {12, 10, 8, 8, 4, 30};
   for (std::size_t k = 0; k < sizes.size(); ++k) EXPECT_EQ(positional[k].size(), sizes[k]);
   EXPECT_EQ(consistent[42], positional[5]);
   const std::vector<RootEntry>& last = positional[5];
-  EXPECT_EQ(last[0], cap(3, 1, kRook));
-  EXPECT_EQ(last[2], cap(4, 1, kQueen));  // queen takes rook before bishop takes pawn
-  EXPECT_EQ(last[3], cap(1, 1, kBishop));
-  EXPECT_EQ(last[8], cap(1, 1, kQueen));
-  EXPECT_EQ(last[9], quiet(1, kPawn));
-  EXPECT_EQ(last[14], quiet(1, kKing));
-  EXPECT_EQ(last[17], cap(4, 0, kQueen));
-  EXPECT_EQ(last[29], quiet(0, kKing));
+  EXPECT_EQ(last[0], cap(3, 1, Piece::rook));
+  EXPECT_EQ(last[2], cap(4, 1, Piece::queen));  // queen takes rook before bishop takes pawn
+  EXPECT_EQ(last[3], cap(1, 1, Piece::bishop));
+  EXPECT_EQ(last[8], cap(1, 1, Piece::queen));
+  EXPECT_EQ(last[9], quiet(1, Piece::pawn));
+  EXPECT_EQ(last[14], quiet(1, Piece::king));
+  EXPECT_EQ(last[17], cap(4, 0, Piece::queen));
+  EXPECT_EQ(last[29], quiet(0, Piece::king));
   for (int k = 0; k < 15; ++k) {
     EXPECT_EQ(last[15 + k].check, 0);
     EXPECT_EQ(last[k].check, 1);
@@ -97,11 +97,11 @@ TEST(RootSchedules, ConsistentAndPositionalGroupingAndTheLastSweep) {
 TEST(RootSchedules, LoneKingVariant) {
   const auto sweeps = sweeps_of(kLoneKingSchedule);
   ASSERT_EQ(sweeps.size(), 3u);
-  EXPECT_EQ(sweeps[0], (std::vector<RootEntry>{quiet(1, kPawn), quiet(0, kPawn)}));
-  EXPECT_EQ(sweeps[1], (std::vector<RootEntry>{quiet(1, kKnight), quiet(1, kBishop), quiet(1, kRook),
-                                               quiet(1, kQueen), quiet(0, kKnight), quiet(0, kBishop),
-                                               quiet(0, kRook), quiet(0, kQueen), quiet(0, kKing), quiet(1, kKing)}));
-  EXPECT_EQ(sweeps[2], (std::vector<RootEntry>{cap(1, 1, kKing), cap(1, 0, kKing)}));
+  EXPECT_EQ(sweeps[0], (std::vector<RootEntry>{quiet(1, Piece::pawn), quiet(0, Piece::pawn)}));
+  EXPECT_EQ(sweeps[1], (std::vector<RootEntry>{quiet(1, Piece::knight), quiet(1, Piece::bishop), quiet(1, Piece::rook),
+                                               quiet(1, Piece::queen), quiet(0, Piece::knight), quiet(0, Piece::bishop),
+                                               quiet(0, Piece::rook), quiet(0, Piece::queen), quiet(0, Piece::king), quiet(1, Piece::king)}));
+  EXPECT_EQ(sweeps[2], (std::vector<RootEntry>{cap(1, 1, Piece::king), cap(1, 0, Piece::king)}));
 }
 
 class RootSweep : public uci_fixture::RecordingAnalysers {
@@ -121,7 +121,7 @@ class RootSweep : public uci_fixture::RecordingAnalysers {
 };
 
 TEST_F(RootSweep, ValueByValueEntryByEntrySquareBySquare) {
-  const RootEntry entries[] = {quiet(0, kKnight), quiet(0, kPawn)};
+  const RootEntry entries[] = {quiet(0, Piece::knight), quiet(0, Piece::pawn)};
   root_sweep(entries, true);
   ASSERT_EQ(recorded_calls.size(), 201u * 3);
   for (int v = 0; v < 201; ++v) {
@@ -137,7 +137,7 @@ TEST_F(RootSweep, ValueByValueEntryByEntrySquareBySquare) {
 
 TEST_F(RootSweep, BlackEngineCallsTheBlackAnalysersOnNegatedCodesFromA1) {
   setup(tab, "Ke1 Nb1 ke8 nb8 ng8 nc3");
-  const RootEntry entries[] = {quiet(1, kKnight)};
+  const RootEntry entries[] = {quiet(1, Piece::knight)};
   root_sweep(entries, false);
   ASSERT_EQ(recorded_calls.size(), 201u * 3);
   EXPECT_EQ(std::make_tuple(recorded_calls[0].colour, recorded_calls[0].file, recorded_calls[0].rank),
@@ -154,7 +154,7 @@ TEST_F(RootSweep, RaisedCutFlagEndsEveryCallAtOnce) {
   run_root_schedule(true);
   ASSERT_EQ(recorded_calls.size(), 5u);
   for (int k = 0; k < 5; ++k) {  // the first sweep: pawn takes queen with check, on a2
-    EXPECT_EQ(recorded_calls[k].entry(), cap(5, 1, kPawn));
+    EXPECT_EQ(recorded_calls[k].entry(), cap(5, 1, Piece::pawn));
     EXPECT_EQ(recorded_calls[k].ataque, 100 - k);
   }
   EXPECT_EQ(ataque, -101);
@@ -171,17 +171,17 @@ TEST_F(RootSweep, OpponentMaterialChoosesTheVariant) {
   materialpa = 110.0f;
   run_root_schedule(true);
   std::set<std::tuple<int, int, int>> lone;
-  for (const RootEntry& e : kLoneKingSchedule.entries) lone.insert({e.family, e.check, e.piece});
+  for (const RootEntry& e : kLoneKingSchedule.entries) lone.insert({e.family, e.check, static_cast<int>(e.piece)});
   ASSERT_FALSE(recorded_calls.empty());
   for (const AnalyserCall& call : recorded_calls)
     EXPECT_TRUE(lone.count({call.family, call.check, call.piece})) << call.family << call.check << call.piece;
-  EXPECT_EQ(recorded_calls.front().entry(), quiet(1, kPawn));
+  EXPECT_EQ(recorded_calls.front().entry(), quiet(1, Piece::pawn));
 
   recorded_calls.clear();
   materialpa = 120.0f;
   run_root_schedule(true);
-  EXPECT_EQ(recorded_calls.front().entry(), cap(5, 1, kPawn));
-  EXPECT_NE(first_call(cap(1, 1, kKnight)), -1);  // not in the lone-king variant
+  EXPECT_EQ(recorded_calls.front().entry(), cap(5, 1, Piece::pawn));
+  EXPECT_NE(first_call(cap(1, 1, Piece::knight)), -1);  // not in the lone-king variant
 
   recorded_calls.clear();
   materialpa = 100.0f;  // no Black king
@@ -197,7 +197,7 @@ TEST_F(RootSweep, OpponentMaterialChoosesTheVariant) {
   materialba = 110.0f;
   materialpa = 900.0f;
   run_root_schedule(false);
-  EXPECT_EQ(recorded_calls.front().entry(), quiet(1, kPawn));
+  EXPECT_EQ(recorded_calls.front().entry(), quiet(1, Piece::pawn));
   EXPECT_EQ(recorded_calls.front().colour, 1);
 }
 
@@ -208,25 +208,25 @@ TEST_F(RootSweep, TemperamentChoosesTheSchedule) {
 
   Temperamento = 3;  // dynamic: queen takes rook in its own sweep, before any capture of a knight
   run_root_schedule(true);
-  EXPECT_LT(first_call(cap(4, 1, kQueen)), first_call(cap(3, 1, kPawn)));
-  EXPECT_LT(first_call(cap(1, 0, kQueen)), first_call(quiet(1, kPawn)));
+  EXPECT_LT(first_call(cap(4, 1, Piece::queen)), first_call(cap(3, 1, Piece::pawn)));
+  EXPECT_LT(first_call(cap(1, 0, Piece::queen)), first_call(quiet(1, Piece::pawn)));
 
   recorded_calls.clear();
   Temperamento = 2;  // consistent: queen takes rook only in the last sweep
   run_root_schedule(true);
-  EXPECT_GT(first_call(cap(4, 1, kQueen)), first_call(cap(1, 0, kKing)));
-  EXPECT_EQ(recorded_calls[1].entry(), cap(5, 1, kPawn));  // one entry per sweep: again at 99
+  EXPECT_GT(first_call(cap(4, 1, Piece::queen)), first_call(cap(1, 0, Piece::king)));
+  EXPECT_EQ(recorded_calls[1].entry(), cap(5, 1, Piece::pawn));  // one entry per sweep: again at 99
   EXPECT_EQ(recorded_calls[1].ataque, 99);
 
   recorded_calls.clear();
   Temperamento = 1;  // positional: all captures of a queen at each value
   run_root_schedule(true);
-  EXPECT_EQ(recorded_calls[0].entry(), cap(5, 1, kPawn));
-  EXPECT_EQ(recorded_calls[1].entry(), cap(5, 1, kKnight));
+  EXPECT_EQ(recorded_calls[0].entry(), cap(5, 1, Piece::pawn));
+  EXPECT_EQ(recorded_calls[1].entry(), cap(5, 1, Piece::knight));
   EXPECT_EQ(recorded_calls[1].ataque, 100);
-  EXPECT_EQ(recorded_calls[11].entry(), cap(5, 0, kKing));
+  EXPECT_EQ(recorded_calls[11].entry(), cap(5, 0, Piece::king));
   EXPECT_EQ(recorded_calls[12].ataque, 99);
-  EXPECT_GT(first_call(cap(4, 1, kQueen)), first_call(cap(1, 0, kKing)));
+  EXPECT_GT(first_call(cap(4, 1, Piece::queen)), first_call(cap(1, 0, Piece::king)));
   Temperamento = saved;
 }
 

@@ -223,6 +223,13 @@ TEST_F(Ply1Expanders, EnPassantAtPlyOne) {
   EXPECT_EQ(tab2[fixture::sq("d4")], 0);  // the pawn taken is gone from the trial board
   EXPECT_EQ(beta1, 120.0f - (120.0f + 10.0f));
 
+  // Without the enemy pawn beside the capturing one, a set flag gives nothing.
+  ply1_position("pe4 kh8 Kh1", false);
+  tabd_flags[1].dbl_b[3] = 1;
+  call(analisepositive1_peao_p_deep1, "e4");
+  call(analisepositivetest_peao_p_deep1, "e4");
+  EXPECT_EQ(nodes, 1);
+
   // The replay plays it only while the flag is set.
   ply1_position("pe4 Pd4 kh8 Kh1", false);
   call(analisepositivetest_peao_p_deep1, "e4");
@@ -275,6 +282,12 @@ TEST_F(Ply1Expanders, CastlingAndTheCheckFlagOfPlyOne) {
   ply1_position("ke8 ra8 rh8 Kb1", false);
   tabd_flags[1].R_p_jm = 1;
   call(analisepositive1_rei_p_deep1, "e8");
+  EXPECT_EQ(nodes, 5);
+  EXPECT_EQ(XEQUE_MATE1, 0);
+
+  // A king off its home square does not castle, whatever the flags say.
+  ply1_position("kd8 ra8 rh8 Kb1", false);
+  call(analisepositive1_rei_p_deep1, "d8");
   EXPECT_EQ(nodes, 5);
   EXPECT_EQ(XEQUE_MATE1, 0);
 
