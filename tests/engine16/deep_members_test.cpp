@@ -84,14 +84,15 @@ void knight_takes_rook_at_ply_2() {
 
 TEST_F(DeepMembers, APly2CaptureFoundInMemoryIsCountedAndFoldedWithoutAPly3Search) {
   knight_takes_rook_at_ply_2();
-  signed char after[64];
-  setup(after, "Nd4 Kh1 kh8");
-  const int slot = 17;
-  std::memcpy(hashtable3b[slot], after, 64);
-  Hashtable3b[slot][0] = -kInfinity;  // alfa2 before the capture
-  Hashtable3b[slot][1] = 5.0f;        // alfa0
-  Hashtable3b[slot][2] = 42.0f;       // the stored value
-  Hashtable3b[slot][3] = 2.0f;        // deep
+  // File the position after the capture, keyed by the values the probe will
+  // see (alfa2 before the capture, alfa0, deep), through the table's own
+  // build and store so that its index knows the entry.
+  setup(tab2, "Nd4 Kh1 kh8");
+  ASSERT_EQ(ply_value[2], -kInfinity);
+  hash_table_build3b();
+  ply_value[3] = 42.0f;  // the stored value
+  hash_table_store3b();
+  ply_value[3] = 0.0f;
   const int cursor = inc3b;
   gerador_b_deep2(3, 3);
   EXPECT_EQ(nodes, 1);
