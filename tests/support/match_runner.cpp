@@ -4,10 +4,15 @@
 // Per game: "uci" -> "uciok", the engine's option lines, "isready" ->
 // "readyok", "ucinewgame", "isready" -> "readyok". Per move: the position line
 // ("position startpos" or "position startpos moves ..."), the go line and
-// "isready"; the engine's lines are read up to "readyok" and must hold exactly
-// one "bestmove". An engine may answer on the position line already and ignore
+// "isready"; the engine's lines are read up to both "readyok" and its one
+// "bestmove", in either order (an engine may answer "isready" while it
+// searches). An engine may answer on the position line already and ignore
 // the go line. At the end of a game: "quit", standard input closed, and the
 // engine must end with status 0.
+//
+// Any UCI engine can be driven: whatever it prints before "uciok" besides
+// "id" and "option" lines (a banner, blank lines) is skipped, and blank lines
+// and "info" lines (such as "info string ...") are allowed everywhere.
 //
 // Faults (each ends the match with exit status 1): an illegal move, a crash
 // (output ended or the engine died), a hang (no awaited answer within the
@@ -84,7 +89,7 @@ class Engine {
   std::optional<Fault> start(const std::vector<std::string>& options) {
     if (!child_.started()) return fault("crash", "could not be started");
     if (auto f = send("uci")) return f;
-    if (auto f = read_until(UciLine::UciOk, "uciok", nullptr)) return f;
+    if (auto f = read_until(UciLine::UciOk, "uciok", nullptr, true)) return f;
     for (const std::string& o : options)
       if (auto f = send(o)) return f;
     if (auto f = handshake()) return f;
@@ -100,14 +105,23 @@ class Engine {
     if (auto f = send(settings_.go)) return f;
     if (auto f = send("isready")) return f;
     int bestmoves = 0;
-    if (auto f = read_until(UciLine::ReadyOk, "readyok", [&](const UciOutput& out) -> std::optional<Fault> {
-          if (++bestmoves > 1) return fault("two bestmove lines", "answered twice before \"readyok\"");
-          move = out.move;
-          ponder = out.ponder;
-          return std::nullopt;
-        }))
-      return f;
-    if (bestmoves == 0) return fault("no bestmove", "gave \"readyok\" without a \"bestmove\" line");
+    auto on_bestmove = [&](const UciOutput& out) -> std::optional<Fault> {
+      if (++bestmoves > 1) return fault("two bestmove lines", "answered twice before \"readyok\"");
+      move = out.move;
+      ponder = out.ponder;
+      return std::nullopt;
+    };
+    if (auto f = read_until(UciLine::ReadyOk, "readyok", on_bestmove)) return f;
+    // "readyok" came while the engine was still searching: its move follows.
+    if (bestmoves == 0) {
+      if (auto f = read_until(UciLine::BestMove, "bestmove", nullptr)) {
+        if (f->kind == "hang")
+          f = fault("no bestmove", "gave \"readyok\" but no \"bestmove\" within " + format_seconds(settings_.move_timeout));
+        return f;
+      }
+      move = last_.move;
+      ponder = last_.ponder;
+    }
     return std::nullopt;
   }
 
@@ -146,10 +160,13 @@ class Engine {
     return read_until(UciLine::ReadyOk, "readyok", nullptr);
   }
 
-  // Reads lines up to the awaited one, checking each. "id" and "option" lines
-  // are allowed only before "uciok", "bestmove" only where on_bestmove is given.
+  // Reads lines up to the awaited one, checking each: blank and "info" lines
+  // pass, "bestmove" only where on_bestmove is given; before the first
+  // "uciok" (greeting) every other line passes too. The awaited line is left
+  // in last_ (a "bestmove" awaited on its own is taken as the move).
   template <typename OnBestMove>
-  std::optional<Fault> read_until(UciLine awaited, const char* awaited_text, OnBestMove on_bestmove) {
+  std::optional<Fault> read_until(UciLine awaited, const char* awaited_text, OnBestMove on_bestmove,
+                                  bool greeting = false) {
     auto start = std::chrono::steady_clock::now();
     while (true) {
       double left = settings_.move_timeout -
@@ -162,9 +179,11 @@ class Engine {
       }
       exchange_.add(name_, "<", line, settings_.verbose);
       const UciOutput out = classify_uci_output(line);
-      if (out.kind == awaited) return std::nullopt;
-      if (out.kind == UciLine::Info) continue;
-      if ((out.kind == UciLine::Id || out.kind == UciLine::Option) && awaited == UciLine::UciOk) continue;
+      if (out.kind == awaited) {
+        last_ = out;
+        return std::nullopt;
+      }
+      if (out.kind == UciLine::Info || line.empty() || greeting) continue;
       if constexpr (!std::is_same_v<OnBestMove, std::nullptr_t>) {
         if (out.kind == UciLine::BestMove) {
           if (auto f = on_bestmove(out)) return f;
@@ -175,18 +194,19 @@ class Engine {
     }
   }
 
-  // Whatever the engine wrote after its last "readyok": info lines only.
+  // Whatever the engine wrote after its last answer: blank and info lines only.
   std::optional<Fault> check_idle_output() {
     std::string line;
     while (child_.read_line(line, 0)) {
       exchange_.add(name_, "<", line, settings_.verbose);
-      if (classify_uci_output(line).kind != UciLine::Info)
-        return fault("malformed line", "wrote \"" + printable(line) + "\" after its \"readyok\"");
+      if (!line.empty() && classify_uci_output(line).kind != UciLine::Info)
+        return fault("malformed line", "wrote \"" + printable(line) + "\" after its answer");
     }
     return std::nullopt;
   }
 
   std::string name_;
+  UciOutput last_;
   Child child_;
   Exchange& exchange_;
   const Settings& settings_;

@@ -1,11 +1,13 @@
 #include "process.hpp"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -191,10 +193,12 @@ bool Child::send(const std::string& line, double timeout_s, bool* timed_out) {
 bool Child::write_raw(const std::string& data, double timeout_s, bool* timed_out) {
   if (timed_out) *timed_out = false;
   if (in_fd_ < 0) return false;
-  auto t0 = Clock::now();
+  // The limit counts from the child's last sign of life: a child that takes
+  // a part of the data or writes output is slow, not stopped.
+  auto last_progress = Clock::now();
   size_t done = 0;
   while (done < data.size()) {
-    double left = timeout_s - seconds_since(t0);
+    double left = timeout_s - seconds_since(last_progress);
     if (left <= 0) {
       if (timed_out) *timed_out = true;
       return false;
@@ -202,11 +206,19 @@ bool Child::write_raw(const std::string& data, double timeout_s, bool* timed_out
     pollfd fds[2] = {{in_fd_, POLLOUT, 0}, {out_fd_, POLLIN, 0}};
     int rc = poll(fds, out_fd_ >= 0 ? 2 : 1, wait_ms(left));
     if (rc <= 0) continue;
-    if (out_fd_ >= 0 && fds[1].revents) pump_output(0);
+    if (out_fd_ >= 0 && fds[1].revents) {
+      const size_t before = buffer_.size();
+      pump_output(0);
+      if (buffer_.size() != before) last_progress = Clock::now();
+    }
     if (fds[0].revents & POLLOUT) {
       ssize_t w = write(in_fd_, data.data() + done, data.size() - done);
-      if (w > 0) done += static_cast<size_t>(w);
-      else if (w < 0 && errno != EAGAIN && errno != EINTR) return false;
+      if (w > 0) {
+        done += static_cast<size_t>(w);
+        last_progress = Clock::now();
+      } else if (w < 0 && errno != EAGAIN && errno != EINTR) {
+        return false;
+      }
     } else if (fds[0].revents & (POLLERR | POLLHUP | POLLNVAL)) {
       return false;  // the child closed its input or ended
     }
@@ -214,9 +226,16 @@ bool Child::write_raw(const std::string& data, double timeout_s, bool* timed_out
   return true;
 }
 
+size_t Child::unread_input() const {
+  int n = 0;
+  if (in_fd_ < 0 || ioctl(in_fd_, FIONREAD, &n) != 0 || n < 0) return 0;
+  return static_cast<size_t>(n);
+}
+
 bool Child::read_line(std::string& line, double timeout_s, bool* eof) {
   if (eof) *eof = false;
   auto t0 = Clock::now();
+  size_t unread = unread_input();
   while (true) {
     size_t nl = buffer_.find('\n');
     if (nl != std::string::npos) {
@@ -233,8 +252,12 @@ bool Child::read_line(std::string& line, double timeout_s, bool* eof) {
       if (eof) *eof = true;
       return false;
     }
+    // Input still being taken counts as a sign of life.
+    const size_t now_unread = unread_input();
+    if (now_unread < unread) t0 = Clock::now();
+    unread = now_unread;
     double left = timeout_s - seconds_since(t0);
-    if (!pump_output(wait_ms(left)) && left <= 0) return false;
+    if (!pump_output(std::min(wait_ms(left), unread > 0 ? 50 : wait_ms(left))) && left <= 0) return false;
   }
 }
 
