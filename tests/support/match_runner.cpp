@@ -25,6 +25,7 @@
 #include "process.hpp"
 #include "tool_support.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <deque>
@@ -46,8 +47,9 @@ struct Settings {
   long random_plies = 0;
   long seed = 1;
   long max_plies = 200;
-  double move_timeout = 30.0;
-  double exit_timeout = 5.0;
+  // Both limits only catch an engine that has stopped; a slow one is waited for.
+  double move_timeout = 120.0;
+  double exit_timeout = 30.0;
   std::string go = "go wtime 10000 btime 10000";
   std::string opening;
   bool bare_promotion = false;
@@ -80,8 +82,8 @@ struct Fault {
 
 class Engine {
  public:
-  Engine(std::string name, const std::string& path, Exchange& exchange, const Settings& s)
-      : name_(std::move(name)), child_({path}), exchange_(exchange), settings_(s) {}
+  Engine(std::string name, const std::string& path, Exchange& exchange, const Settings& s, double& slowest)
+      : name_(std::move(name)), child_({path}), exchange_(exchange), settings_(s), slowest_(slowest) {}
 
   const std::string& name() const { return name_; }
 
@@ -101,6 +103,7 @@ class Engine {
   // answer and of its ponder move (empty without one) are left in move and ponder.
   std::optional<Fault> ask(const std::vector<std::string>& moves, std::string& move, std::string& ponder) {
     if (auto f = check_idle_output()) return f;
+    const auto asked = std::chrono::steady_clock::now();
     if (auto f = send(position_line(moves))) return f;
     if (auto f = send(settings_.go)) return f;
     if (auto f = send("isready")) return f;
@@ -122,6 +125,7 @@ class Engine {
       move = last_.move;
       ponder = last_.ponder;
     }
+    slowest_ = std::max(slowest_, std::chrono::duration<double>(std::chrono::steady_clock::now() - asked).count());
     return std::nullopt;
   }
 
@@ -210,6 +214,7 @@ class Engine {
   Child child_;
   Exchange& exchange_;
   const Settings& settings_;
+  double& slowest_;  // the engine's slowest answer in the match so far
 };
 
 struct GameRecord {
@@ -239,7 +244,8 @@ std::string result_text(const Position& pos, Outcome o) {
   return pos.side_to_move() == White ? "0-1" : "1-0";
 }
 
-GameRecord play_game(long game, const std::string names[2], const Settings& s, Exchange& exchange) {
+GameRecord play_game(long game, const std::string names[2], const Settings& s, Exchange& exchange,
+                     double slowest[2]) {
   GameRecord rec;
   // Engine index playing White: engine 1 in odd games, engine 2 in even ones.
   const int white = game % 2 == 1 ? 0 : 1;
@@ -260,7 +266,7 @@ GameRecord play_game(long game, const std::string names[2], const Settings& s, E
 
   std::unique_ptr<Engine> engines[2];
   for (int e = 0; e < 2; ++e) {
-    engines[e] = std::make_unique<Engine>(names[e], s.engine_path[e], exchange, s);
+    engines[e] = std::make_unique<Engine>(names[e], s.engine_path[e], exchange, s, slowest[e]);
     if ((rec.fault = engines[e]->start(s.engine_options[e]))) break;
   }
 
@@ -316,8 +322,9 @@ int main(int argc, char** argv) {
   cl.integer("random-plies", &s.random_plies, 0, 10000, "plies chosen at random by the runner before the engines play (default 0)");
   cl.integer("seed", &s.seed, 0, 1L << 40, "seed of the random plies (default 1)");
   cl.integer("max-plies", &s.max_plies, 1, 1000000, "a game reaching this many plies is a draw (default 200)");
-  cl.number("move-timeout", &s.move_timeout, 0.01, 1e6, "seconds an engine may take for one answer (default 30)");
-  cl.number("exit-timeout", &s.exit_timeout, 0.01, 1e6, "seconds an engine may take to end after \"quit\" (default 5)");
+  cl.number("move-timeout", &s.move_timeout, 0.01, 1e6,
+            "seconds an engine may go without answering or taking input (default 120)");
+  cl.number("exit-timeout", &s.exit_timeout, 0.01, 1e6, "seconds an engine may take to end after \"quit\" (default 30)");
   cl.text("go", &s.go, "the go line sent for every move (default \"go wtime 10000 btime 10000\")");
   cl.texts("option1", &s.engine_options[0], "a line sent to engine 1 after \"uciok\", such as a setoption line");
   cl.texts("option2", &s.engine_options[1], "a line sent to engine 2 after \"uciok\"");
@@ -351,10 +358,11 @@ int main(int argc, char** argv) {
   double score[2] = {0, 0};
   long decided[3] = {0, 0, 0};  // White wins, Black wins, draws
   long played = 0;
+  double slowest[2] = {0, 0};
   for (long game = 1; game <= s.games; ++game) {
     Exchange exchange;
     const int white = game % 2 == 1 ? 0 : 1;
-    GameRecord rec = play_game(game, names, s, exchange);
+    GameRecord rec = play_game(game, names, s, exchange, slowest);
     ++played;
     std::cout << "game " << game << "/" << s.games << ": " << names[white] << " (white) - " << names[1 - white]
               << " (black): ";
@@ -382,6 +390,8 @@ int main(int argc, char** argv) {
   }
   std::cout << "match: " << played << " games, " << names[0] << " " << score[0] << ", " << names[1] << " " << score[1]
             << " (white wins " << decided[0] << ", black wins " << decided[1] << ", draws " << decided[2]
-            << "), no errors: PASS\n";
+            << "), no errors: PASS\n"
+            << "slowest answers: " << names[0] << " " << format_seconds(slowest[0]) << ", " << names[1] << " "
+            << format_seconds(slowest[1]) << "\n";
   return 0;
 }

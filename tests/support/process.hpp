@@ -19,8 +19,8 @@ struct RunResult {
 };
 
 // Starts argv, writes all of input to its standard input, closes it, and
-// collects its output until it ends or timeout_s seconds have passed (then
-// it is killed and timed_out is set).
+// collects its output until it ends. If it goes timeout_s seconds without
+// taking input, writing output or ending, it is killed and timed_out is set.
 RunResult run_with_input(const std::vector<std::string>& argv, const std::string& input, double timeout_s);
 
 // Splits output into lines; a final line without a newline still counts.
@@ -60,6 +60,9 @@ class Child {
   bool has_ended();
   // After the child has ended: "exit status N" or "killed by signal N (NAME)".
   std::string end_description() const;
+  // The longest time the child went without a sign of life (input taken,
+  // output written) while send, write_raw or read_line waited on it.
+  double longest_wait() const { return longest_wait_; }
 
  private:
   // Waits up to wait_ms for output and appends what arrived to buffer_.
@@ -72,6 +75,7 @@ class Child {
   std::string buffer_;
   bool reaped_ = false;
   int status_ = 0;
+  double longest_wait_ = 0;
 };
 
 }  // namespace testsupport

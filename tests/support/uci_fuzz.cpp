@@ -24,6 +24,7 @@ struct Verdict {
   bool ok = true;
   bool at_exit = false;  // failed only after the input was closed
   std::string what;
+  double longest_wait = 0;  // the program's longest silence while it was waited on
 };
 
 // Reads until "readyok"; other lines are ignored.
@@ -69,6 +70,7 @@ Verdict run(const std::string& program, const std::vector<std::string>& lines, d
     return v;
   }
   v.at_exit = true;
+  v.longest_wait = child.longest_wait();
   if (!child.finish(timeout)) {
     v.ok = false;
     v.what = "did not end within " + format_seconds(timeout) + " after the end of its input";
@@ -144,7 +146,7 @@ int main(int argc, char** argv) {
   const Verdict v = run(program, lines, timeout);
   if (v.ok) {
     std::cout << "uci_fuzz: PASS " << program << ": " << fs.lines << " random lines (seed " << seed
-              << "), \"readyok\" and exit status 0\n";
+              << "), \"readyok\" and exit status 0; longest wait for it " << format_seconds(v.longest_wait) << "\n";
     return 0;
   }
 
