@@ -21,6 +21,8 @@
 //             during its search (from "go" to its next input line) it answers
 //             "isready" first and gives its move after "readyok"
 //   slow      behaves well but reads its input slowly: 1000 bytes every 20 ms
+//             (lines longer than 1000 bytes are skipped, so that it never
+//             stays silent for long)
 #include "chess.hpp"
 #include "tool_support.hpp"
 
@@ -149,6 +151,7 @@ int main() {
   while (std::getline(std::cin, line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (kMode == "fragile" && line.size() > 1000) std::abort();
+    if (kMode == "slow" && line.size() > 1000) continue;
     if (searching && line == "isready") std::cout << "readyok" << std::endl;
     if (searching) {
       searching = false;

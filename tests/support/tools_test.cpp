@@ -221,8 +221,10 @@ TEST(UciFuzz, ReportsEveryFaultWithTheSeed) {
       {"noquit", "did not end within 5 s after the end of its input", "", kSilence.c_str()},
   };
   for (const Case& c : cases) {
-    const ToolRun r =
-        run_tool(kUciFuzz, {"--program", fake(c.mode), "--lines", "300", "--seed", "3", "--timeout", c.timeout});
+    std::vector<std::string> args = {"--program", fake(c.mode), "--lines", "300", "--seed", "3", "--timeout", c.timeout};
+    // Where the limit is short, short lines keep every answer of the fake engine quick.
+    if (c.timeout == kSilence) args.insert(args.end(), {"--max-length", "1000"});
+    const ToolRun r = run_tool(kUciFuzz, args);
     EXPECT_EQ(r.status, 1) << c.mode << "\n" << r.output;
     EXPECT_TRUE(contains(r.output, "uci_fuzz: FAIL")) << r.output;
     EXPECT_TRUE(contains(r.output, c.failure)) << c.mode << "\n" << r.output;
