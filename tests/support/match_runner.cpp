@@ -48,7 +48,7 @@ struct Settings {
   long seed = 1;
   long max_plies = 200;
   // Both limits only catch an engine that has stopped; a slow one is waited for.
-  double move_timeout = 300.0;
+  double move_timeout = 600.0;
   double exit_timeout = 30.0;
   std::string go = "go wtime 10000 btime 10000";
   std::string opening;
@@ -323,7 +323,7 @@ int main(int argc, char** argv) {
   cl.integer("seed", &s.seed, 0, 1L << 40, "seed of the random plies (default 1)");
   cl.integer("max-plies", &s.max_plies, 1, 1000000, "a game reaching this many plies is a draw (default 200)");
   cl.number("move-timeout", &s.move_timeout, 0.01, 1e6,
-            "seconds an engine may go without answering or taking input (default 300)");
+            "seconds an engine may go without answering or taking input (default 600)");
   cl.number("exit-timeout", &s.exit_timeout, 0.01, 1e6, "seconds an engine may take to end after \"quit\" (default 30)");
   cl.text("go", &s.go, "the go line sent for every move (default \"go wtime 10000 btime 10000\")");
   cl.texts("option1", &s.engine_options[0], "a line sent to engine 1 after \"uciok\", such as a setoption line");

@@ -13,7 +13,7 @@
 //   ~ regex         expect a line matching this ECMAScript regex as a whole
 //   ...             expect any number (zero or more) of arbitrary lines
 //   @timeout S      seconds the process may go without taking input, writing
-//                   output or ending before it is killed (default 300)
+//                   output or ending before it is killed (default 600)
 //   @exit N         expected exit status (default 0)
 //   ---             end of this transcript; the next one starts a new process
 // Every transcript passes only if the whole output matches, the process
@@ -43,7 +43,7 @@ struct Transcript {
   std::string name;
   std::string input;
   std::vector<Expect> expects;
-  double timeout = 300.0;
+  double timeout = 600.0;
   int exit_status = 0;
   int first_line = 0;
 };

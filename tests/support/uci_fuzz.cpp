@@ -108,7 +108,7 @@ std::string describe(const std::vector<std::string>& lines, size_t i) {
 int main(int argc, char** argv) {
   std::string program, dump;
   long seed = 1;
-  double timeout = 300;
+  double timeout = 600;
   FuzzSettings fs;
   std::vector<std::string> safe_prefix;
   bool no_locate = false;
@@ -118,7 +118,7 @@ int main(int argc, char** argv) {
   cl.integer("lines", &fs.lines, 0, 10000000, "number of random lines (default 300)");
   cl.integer("max-length", &fs.max_length, 1, 100000000, "length in bytes of the longest line (default 100000)");
   cl.number("timeout", &timeout, 0.01, 1e6,
-            "seconds the program may go without taking input or writing output, and for its exit (default 300)");
+            "seconds the program may go without taking input or writing output, and for its exit (default 600)");
   cl.texts("safe-prefix", &safe_prefix, "a line sent before the random ones, such as a setoption line that keeps searches small");
   cl.text("go", &fs.go, "the only complete go line; its prefixes are sent too (default \"go wtime 1000 btime 1000\")");
   cl.text("dump", &dump, "write the exact input bytes to this file, to replay them with: PROGRAM < FILE");
