@@ -20,7 +20,7 @@
 //             start, blank lines and "info string" lines here and there, and
 //             during its search (from "go" to its next input line) it answers
 //             "isready" first and gives its move after "readyok"
-//   slow      behaves well but reads its input slowly: 1000 bytes every 20 ms
+//   slow      behaves well but reads its input slowly: 1000 bytes every 100 ms
 //             (lines longer than 1000 bytes are skipped, so that it never
 //             stays silent for long)
 #include "chess.hpp"
@@ -49,7 +49,7 @@ const std::string kMode = FAKE_ENGINE_MODE;
 class SlowInput : public std::streambuf {
  protected:
   int_type underflow() override {
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
     const ssize_t k = read(0, buffer_, sizeof buffer_);
     if (k <= 0) return traits_type::eof();
     setg(buffer_, buffer_, buffer_ + k);

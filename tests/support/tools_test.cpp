@@ -186,23 +186,21 @@ TEST(UciFuzz, PassesAWellBehavedEngine) {
 }
 
 // A program that reads a long line slowly but steadily is waited for; only
-// one that stops taking its input is reported. With seed 11, the 40 lines
-// hold 100000-byte lines, which the slow engine takes in about 2 s each; the
-// stopped one stops before such a line.
+// one that stops taking its input is reported. With seed 2, the 20 lines hold
+// one 100000-byte line, which the slow engine takes in about 10 s, twice the
+// limit; with seed 11, the stopped one stops before such a line.
 TEST(UciFuzz, TellsASlowReaderFromAStoppedOne) {
-  const std::vector<std::string> args = {"--lines", "40", "--seed", "11", "--timeout", "1", "--no-locate"};
-  auto run = [&](const char* mode) {
-    std::vector<std::string> a = {"--program", fake(mode)};
-    a.insert(a.end(), args.begin(), args.end());
-    return run_tool(kUciFuzz, a);
+  auto run = [&](const char* mode, const char* seed, const char* lines) {
+    return run_tool(kUciFuzz, {"--program", fake(mode), "--lines", lines, "--seed", seed, "--timeout", kSilence,
+                               "--no-locate"});
   };
-  const ToolRun slow = run("slow");
+  const ToolRun slow = run("slow", "2", "20");
   EXPECT_EQ(slow.status, 0) << slow.output;
   EXPECT_TRUE(contains(slow.output, "uci_fuzz: PASS")) << slow.output;
-  const ToolRun stopped = run("hang");
+  const ToolRun stopped = run("hang", "11", "40");
   EXPECT_EQ(stopped.status, 1) << stopped.output;
   EXPECT_TRUE(contains(stopped.output, "uci_fuzz: FAIL")) << stopped.output;
-  EXPECT_TRUE(contains(stopped.output, "stopped reading its input (took none and wrote nothing for 1 s)"))
+  EXPECT_TRUE(contains(stopped.output, "stopped reading its input (took none and wrote nothing for 5 s)"))
       << stopped.output;
 }
 
