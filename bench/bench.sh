@@ -51,7 +51,7 @@ else
   only_existing=0
 fi
 if [ ! -x "$bin/bench_uci" ]; then
-  echo "bench.sh: $bin/bench_uci is missing; build first: cmake -S . -B build/release && cmake --build build/release -j4" >&2
+  echo "bench.sh: $bin/bench_uci is missing; build first: cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release && cmake --build build/release -j "$(nproc)"" >&2
   exit 2
 fi
 timed=0

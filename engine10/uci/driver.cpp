@@ -12,6 +12,7 @@ namespace engine10 {
 std::istream* entrada = &std::cin;
 std::ostream* saida = &std::cout;
 Leitura leitura = Leitura::jogada;
+std::string lista_jogo = "position startpos moves";
 
 bool ler_linha() {
   if (!std::getline(*entrada, in)) return false;
@@ -30,8 +31,31 @@ void escreve(const char* linha) { *saida << linha << '\n'; }
 bool coluna(char ch) { return ch >= 'a' && ch <= 'h'; }
 bool fila(char ch) { return ch >= '1' && ch <= '8'; }
 
-// A whole move of text at positions o..r, inside the line.
-bool jogada_legivel() { return coluna(em(o)) && fila(em(p)) && coluna(em(q)) && fila(em(r)); }
+// A whole move of text at positions i..i+3, inside the line.
+bool jogada_legivel(int i) { return coluna(em(i)) && fila(em(i + 1)) && coluna(em(i + 2)) && fila(em(i + 3)); }
+
+bool letra_de_promocao(char ch) { return ch == 'q' || ch == 'r' || ch == 'b' || ch == 'n'; }
+
+// "position startpos moves" with nothing after it but blanks.
+bool sem_jogadas() { return in.compare(0, 23, "position startpos moves") == 0 && in.find_first_not_of(' ', 23) == std::string::npos; }
+
+// A line that starts a game in the line loop: the start position, or a move
+// list that begins with a whole move or is empty.
+bool linha_de_partida() {
+  return in == "position startpos" || (linha_de_jogadas() && (jogada_legivel(24) || sem_jogadas()));
+}
+
+// The line continues the game in progress with the opponent's next move: it
+// holds the game's moves so far, exactly one whole move after them (with or
+// without a promotion letter) and nothing else but blanks.
+bool continua_jogo() {
+  const std::size_t n = lista_jogo.size();
+  if (in.size() <= n || in.compare(0, n, lista_jogo) != 0 || in[n] != ' ') return false;
+  const int i = static_cast<int>(n) + 1;
+  if (!jogada_legivel(i)) return false;
+  const int fim = letra_de_promocao(em(i + 4)) ? i + 5 : i + 4;
+  return in.find_first_not_of(' ', static_cast<std::size_t>(fim)) == std::string::npos;
+}
 
 // Takes the move at o..r into A..D and a..d.
 void decodifica() {
@@ -63,7 +87,7 @@ void limpa_novo_jogo() {
 }
 
 // How a game left the game loop.
-enum class Fim { reinicio, mil_turnos, termina };
+enum class Fim { reinicio, mil_turnos, outra_posicao, termina };
 
 // The game loop: the engine's colour is fixed for the whole game.
 Fim partida(Cor cor) {
@@ -93,9 +117,9 @@ Fim partida(Cor cor) {
 
     convert_a1a2_to_0000();
     if (leitura == Leitura::fim) return Fim::termina;
-    if (leitura == Leitura::novo_jogo) {
+    if (leitura == Leitura::novo_jogo || leitura == Leitura::outra_posicao) {
       reset_estado();
-      return Fim::reinicio;
+      return leitura == Leitura::novo_jogo ? Fim::reinicio : Fim::outra_posicao;
     }
     init_tabuleiro();
     ++n;
@@ -107,11 +131,14 @@ Fim partida(Cor cor) {
 // PRe and is stepped over. A move without a letter carries "q", so a pawn that
 // reaches its last rank without one becomes a queen instead of staying a pawn
 // there (init_tabuleiro promotes only pawns on the last rank and clears PRe).
+// The move's text joins the game's move list.
 void le_jogada() {
   const char letra = em(r + 1);
   decodifica();
-  if (letra == 'q' || letra == 'r' || letra == 'b' || letra == 'n') {
+  lista_jogo += {' ', A, B, C, D};
+  if (letra_de_promocao(letra)) {
     PRe = letra;
+    lista_jogo += letra;
     avanca(6);
   } else {
     PRe = 'q';
@@ -133,9 +160,10 @@ void le_jogada() {
 // into check. o..r are left at the first move not yet read.
 Fim inicia_partida() {
   o = 24, p = 25, q = 26, r = 27;
+  lista_jogo = "position startpos moves";
   posicao_inicial(tab.matriz);
   int jogadas = 0;
-  while (jogada_legivel()) {
+  while (jogada_legivel(o)) {
     le_jogada();
     init_tabuleiro();
     ++jogadas;
@@ -150,9 +178,6 @@ Fim inicia_partida() {
   return fim == Fim::mil_turnos && cor == preto ? Fim::reinicio : fim;
 }
 
-// "position startpos moves" with nothing after it but blanks.
-bool sem_jogadas() { return in.compare(0, 23, "position startpos moves") == 0 && in.find_first_not_of(' ', 23) == std::string::npos; }
-
 }  // namespace
 
 void convert_0000_to_a1a2() {
@@ -161,6 +186,7 @@ void convert_0000_to_a1a2() {
     const char texto_jogada[] = {'b', 'e', 's', 't', 'm', 'o', 'v', 'e', ' ', A, B, C, D, 0};
     for (int k = 0; k < 14; ++k) out[k] = texto_jogada[k];
     avanca(5);
+    lista_jogo += {' ', A, B, C, D};
     PRs = '0';
   }
   if (PR == 'q') {
@@ -168,6 +194,7 @@ void convert_0000_to_a1a2() {
     const char texto_jogada[] = {'b', 'e', 's', 't', 'm', 'o', 'v', 'e', ' ', A, B, C, D, 'q'};
     for (int k = 0; k < 14; ++k) out[k] = texto_jogada[k];
     avanca(6);
+    lista_jogo += {' ', A, B, C, D, 'q'};
     PR = PRs = '0';
   }
 }
@@ -186,19 +213,29 @@ void convert_a1a2_to_0000() {
       leitura = Leitura::novo_jogo;
       return;
     }
-    if (!linha_de_jogadas() || !jogada_legivel()) continue;
-    leitura = Leitura::jogada;
-    le_jogada();
-    return;
+    if (continua_jogo()) {
+      leitura = Leitura::jogada;
+      le_jogada();
+      return;
+    }
+    // A takeback, another game or the same position again: the game ends
+    // and the line starts the next one, so the GUI gets its answer.
+    if (linha_de_partida()) {
+      leitura = Leitura::outra_posicao;
+      return;
+    }
   }
 }
 
 int principal() {
   *saida << std::unitbuf;
   reset_estado();
-  bool teste4 = false;  // test the line still in `in` for moves, without reading
+  // The line still in `in` starts the next game, without reading: the line
+  // that ended a game in progress, or after 1000 turns the opponent's last
+  // position line.
+  bool proxima = false;
   while (true) {
-    if (!teste4) {
+    if (!proxima) {
       if (!ler_linha()) return 0;
       if (in == "uci") {
         *saida << "id name Ostrel 1.0 " << nome_variante << '\n';
@@ -207,21 +244,13 @@ int principal() {
       }
       if (in == "isready") escreve("readyok");
       if (in == "quit") return 0;
-      if (in == "position startpos") {
-        const Fim fim = inicia_partida();
-        if (fim == Fim::termina) return 0;
-        if (fim == Fim::reinicio) continue;
-        // After 1000 turns the opponent's last position line starts the next game.
-      }
     }
-    teste4 = false;
-    if (!linha_de_jogadas()) continue;
-    o = 24, p = 25, q = 26, r = 27;
+    proxima = false;
     // A list that does not begin with a whole move starts no game, unless it is empty.
-    if (!jogada_legivel() && !sem_jogadas()) continue;
+    if (!linha_de_partida()) continue;
     const Fim fim = inicia_partida();
     if (fim == Fim::termina) return 0;
-    teste4 = fim == Fim::mil_turnos;
+    proxima = fim == Fim::mil_turnos || fim == Fim::outra_posicao;
   }
 }
 

@@ -13,6 +13,7 @@ class Texto : public ::testing::Test {
  protected:
   void SetUp() override {
     reset_estado();
+    lista_jogo = "position startpos moves";
     entrada = &linhas;
     saida = &escrito;
   }
@@ -40,15 +41,17 @@ TEST_F(Texto, BestmoveTextAndPositions) {
   a = 4, b = 2, c = 4, d = 4;
   convert_0000_to_a1a2();
   EXPECT_STREQ(out, "bestmove d2d4");
+  EXPECT_EQ(lista_jogo, "position startpos moves g1f3 e7e8q d2d4");
 }
 
 TEST_F(Texto, ReadsTheNewestMoveAndAnswersIsready) {
   linhas.str(
       "go wtime 1000\r\n"
       "isready\n"
-      "position startpos moves e2e4\n"  // no move at o = 29: dropped
+      "position fen 8/8/8/8/8/8/8/8 w - - 0 1\n"
       "position startpos moves e2e4 e7e5\n");
   o = 29, p = 30, q = 31, r = 32;
+  lista_jogo = "position startpos moves e2e4";
   convert_a1a2_to_0000();
   EXPECT_EQ(leitura, Leitura::jogada);
   EXPECT_EQ(escrito.str(), "readyok\n");
@@ -58,6 +61,47 @@ TEST_F(Texto, ReadsTheNewestMoveAndAnswersIsready) {
   EXPECT_EQ(d, 5);
   EXPECT_EQ(o, 34);
   EXPECT_EQ(PRe, 'q');  // a move without a letter carries a queen promotion
+  EXPECT_EQ(lista_jogo, "position startpos moves e2e4 e7e5");
+}
+
+// Only a line that holds the game so far and exactly the opponent's next move
+// continues the game; any other line that would start a game ends the wait
+// and stays in `in` for the line loop; the rest is dropped.
+TEST_F(Texto, PositionLinesThatDoNotContinueTheGame) {
+  struct Caso {
+    const char* linha;
+    Leitura esperada;
+  } casos[] = {
+      {"position startpos moves e2e4 e7e5 g1f3 b8c6", Leitura::jogada},
+      {"position startpos moves e2e4 e7e5 g1f3 b8c6   ", Leitura::jogada},
+      {"position startpos moves e2e4 e7e5 g1f3 b7b8n", Leitura::jogada},
+      {"position startpos moves e2e4 e7e5 g1f3", Leitura::outra_posicao},                 // the same position again
+      {"position startpos moves e2e4 e7e5", Leitura::outra_posicao},                      // a takeback
+      {"position startpos moves e2e4", Leitura::outra_posicao},                           // a takeback
+      {"position startpos moves d2d4 e7e5 g1f3 b8c6", Leitura::outra_posicao},            // another game
+      {"position startpos moves e2e4 e7e5 g1f3 b8c6 f1c4", Leitura::outra_posicao},       // two moves ahead
+      {"position startpos moves e2e4 e7e5 g1f3 b8c6 x", Leitura::outra_posicao},          // more text after the move
+      {"position startpos moves e2e4 e7e5 g1f3b8c6", Leitura::outra_posicao},
+      {"position startpos", Leitura::outra_posicao},
+      {"position startpos moves", Leitura::outra_posicao},
+      {"position startpos moves e2e4 e7e5 g1f3 b8c", Leitura::outra_posicao},             // a cut move
+      {"position startpos moves e2", Leitura::fim},                                       // these start no game
+      {"position startpos ", Leitura::fim},
+      {"position fen 8/8/8/8/8/8/8/8 w - - 0 1", Leitura::fim},
+  };
+  for (const Caso& c : casos) {
+    linhas.clear();
+    linhas.str(std::string(c.linha) + "\n");
+    lista_jogo = "position startpos moves e2e4 e7e5 g1f3";
+    o = 39, p = 40, q = 41, r = 42;
+    convert_a1a2_to_0000();
+    EXPECT_EQ(leitura, c.esperada) << c.linha;
+    if (c.esperada == Leitura::outra_posicao) {
+      EXPECT_EQ(in, c.linha);
+      EXPECT_EQ(o, 39) << c.linha;
+      EXPECT_EQ(lista_jogo, "position startpos moves e2e4 e7e5 g1f3") << c.linha;
+    }
+  }
 }
 
 TEST_F(Texto, PromotionLetterAdvancesBySix) {
@@ -65,6 +109,7 @@ TEST_F(Texto, PromotionLetterAdvancesBySix) {
     linhas.clear();
     linhas.str(std::string("position startpos moves a2a1") + letra + "\n");
     o = 24, p = 25, q = 26, r = 27;
+    lista_jogo = "position startpos moves";
     PRe = '0';
     convert_a1a2_to_0000();
     EXPECT_EQ(PRe, letra);
@@ -91,6 +136,7 @@ TEST_F(Texto, OpponentsBarePromotionIsAQueen) {
     linhas.clear();
     linhas.str(c.linha);
     o = 24, p = 25, q = 26, r = 27;
+    lista_jogo = "position startpos moves";
     convert_a1a2_to_0000();
     ASSERT_EQ(leitura, Leitura::jogada) << c.linha;
     init_tabuleiro();

@@ -304,7 +304,11 @@ TEST_F(FenReader, SideLetterOtherThanWOrBKeepsTheLastSide) {
 
 struct BadFen {
   std::string fen;
-  friend void PrintTo(const BadFen& f, std::ostream* os) { *os << '"' << f.fen << '"'; }
+  // Long lines are cut, so that the test's name stays short.
+  friend void PrintTo(const BadFen& f, std::ostream* os) {
+    if (f.fen.size() <= 60) *os << '"' << f.fen << '"';
+    else *os << '"' << f.fen.substr(0, 20) << "...\" (" << f.fen.size() << " characters)";
+  }
 };
 
 class FenCannotStand : public FenReader, public testing::WithParamInterface<BadFen> {};

@@ -16,13 +16,22 @@
 //   noquit    does not end after "quit" or the end of input
 //   badexit   ends with status 3
 //   fragile   aborts on an input line longer than 1000 characters
+//   chatty    behaves well the way many real engines do: a banner line at
+//             start, blank lines and "info string" lines here and there, and
+//             during its search (from "go" to its next input line) it answers
+//             "isready" first and gives its move after "readyok"
+//   slow      behaves well but reads its input slowly: 1000 bytes every 100 ms
+//             (lines longer than 1000 bytes are skipped, so that it never
+//             stays silent for long)
 #include "chess.hpp"
 #include "tool_support.hpp"
 
 #include <cstdlib>
 #include <iostream>
+#include <streambuf>
 #include <string>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 #ifndef FAKE_ENGINE_MODE
@@ -35,6 +44,21 @@ using testsupport::Move;
 using testsupport::Position;
 
 const std::string kMode = FAKE_ENGINE_MODE;
+
+// Standard input taken in small pieces with a pause before each.
+class SlowInput : public std::streambuf {
+ protected:
+  int_type underflow() override {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    const ssize_t k = read(0, buffer_, sizeof buffer_);
+    if (k <= 0) return traits_type::eof();
+    setg(buffer_, buffer_, buffer_ + k);
+    return traits_type::to_int_type(buffer_[0]);
+  }
+
+ private:
+  char buffer_[1000];
+};
 
 [[noreturn]] void stall() {
   while (true) std::this_thread::sleep_for(std::chrono::seconds(60));
@@ -85,6 +109,7 @@ std::string illegal_move(const Position& pos) {
 }
 
 void answer(const Position& pos, bool have_position, int& answers) {
+  if (kMode == "chatty") std::cout << "info string thinking about " << pos.fen() << "\n" << std::endl;
   const std::vector<Move> legal = have_position ? pos.legal_moves() : std::vector<Move>();
   if (legal.empty()) {
     std::cout << "bestmove 0000" << std::endl;
@@ -118,13 +143,25 @@ int main() {
   Position pos;
   bool have_position = false;
   int answers = 0;
+  bool searching = false;  // chatty: a "go" not answered yet
   std::string line;
+  SlowInput slow_input;
+  if (kMode == "slow") std::cin.rdbuf(&slow_input);
+  if (kMode == "chatty") std::cout << "fake chatty engine, a banner line before any command\n" << std::endl;
   while (std::getline(std::cin, line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (kMode == "fragile" && line.size() > 1000) std::abort();
+    if (kMode == "slow" && line.size() > 1000) continue;
+    if (searching && line == "isready") std::cout << "readyok" << std::endl;
+    if (searching) {
+      searching = false;
+      answer(pos, have_position, answers);
+      if (line == "isready") continue;
+    }
     if (line == "uci") {
-      std::cout << "id name fake " << kMode << "\nid author the tests\n"
-                << "option name Hash type spin default 1 min 1 max 16\nuciok" << std::endl;
+      std::cout << "id name fake " << kMode << "\nid author the tests\n";
+      if (kMode == "chatty") std::cout << "\n";
+      std::cout << "option name Hash type spin default 1 min 1 max 16\nuciok" << std::endl;
     } else if (line == "isready") {
       if (kMode != "noready") std::cout << "readyok" << std::endl;
     } else if (line == "quit") {
@@ -132,10 +169,13 @@ int main() {
     } else if (line.rfind("position ", 0) == 0) {
       have_position = read_position(line, pos);
       if (kMode == "eager") answer(pos, have_position, answers);
+    } else if (line.rfind("go", 0) == 0 && kMode == "chatty") {
+      searching = true;
     } else if (line.rfind("go", 0) == 0 && kMode != "eager") {
       answer(pos, have_position, answers);
     }
   }
+  if (searching) answer(pos, have_position, answers);
   if (kMode == "noquit") stall();
   return kMode == "badexit" ? 3 : 0;
 }

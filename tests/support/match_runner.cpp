@@ -4,10 +4,15 @@
 // Per game: "uci" -> "uciok", the engine's option lines, "isready" ->
 // "readyok", "ucinewgame", "isready" -> "readyok". Per move: the position line
 // ("position startpos" or "position startpos moves ..."), the go line and
-// "isready"; the engine's lines are read up to "readyok" and must hold exactly
-// one "bestmove". An engine may answer on the position line already and ignore
+// "isready"; the engine's lines are read up to both "readyok" and its one
+// "bestmove", in either order (an engine may answer "isready" while it
+// searches). An engine may answer on the position line already and ignore
 // the go line. At the end of a game: "quit", standard input closed, and the
 // engine must end with status 0.
+//
+// Any UCI engine can be driven: whatever it prints before "uciok" besides
+// "id" and "option" lines (a banner, blank lines) is skipped, and blank lines
+// and "info" lines (such as "info string ...") are allowed everywhere.
 //
 // Faults (each ends the match with exit status 1): an illegal move, a crash
 // (output ended or the engine died), a hang (no awaited answer within the
@@ -20,6 +25,7 @@
 #include "process.hpp"
 #include "tool_support.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <deque>
@@ -41,8 +47,9 @@ struct Settings {
   long random_plies = 0;
   long seed = 1;
   long max_plies = 200;
-  double move_timeout = 30.0;
-  double exit_timeout = 5.0;
+  // Both limits only catch an engine that has stopped; a slow one is waited for.
+  double move_timeout = 600.0;
+  double exit_timeout = 30.0;
   std::string go = "go wtime 10000 btime 10000";
   std::string opening;
   bool bare_promotion = false;
@@ -75,8 +82,8 @@ struct Fault {
 
 class Engine {
  public:
-  Engine(std::string name, const std::string& path, Exchange& exchange, const Settings& s)
-      : name_(std::move(name)), child_({path}), exchange_(exchange), settings_(s) {}
+  Engine(std::string name, const std::string& path, Exchange& exchange, const Settings& s, double& slowest)
+      : name_(std::move(name)), child_({path}), exchange_(exchange), settings_(s), slowest_(slowest) {}
 
   const std::string& name() const { return name_; }
 
@@ -84,7 +91,7 @@ class Engine {
   std::optional<Fault> start(const std::vector<std::string>& options) {
     if (!child_.started()) return fault("crash", "could not be started");
     if (auto f = send("uci")) return f;
-    if (auto f = read_until(UciLine::UciOk, "uciok", nullptr)) return f;
+    if (auto f = read_until(UciLine::UciOk, "uciok", nullptr, true)) return f;
     for (const std::string& o : options)
       if (auto f = send(o)) return f;
     if (auto f = handshake()) return f;
@@ -96,18 +103,29 @@ class Engine {
   // answer and of its ponder move (empty without one) are left in move and ponder.
   std::optional<Fault> ask(const std::vector<std::string>& moves, std::string& move, std::string& ponder) {
     if (auto f = check_idle_output()) return f;
+    const auto asked = std::chrono::steady_clock::now();
     if (auto f = send(position_line(moves))) return f;
     if (auto f = send(settings_.go)) return f;
     if (auto f = send("isready")) return f;
     int bestmoves = 0;
-    if (auto f = read_until(UciLine::ReadyOk, "readyok", [&](const UciOutput& out) -> std::optional<Fault> {
-          if (++bestmoves > 1) return fault("two bestmove lines", "answered twice before \"readyok\"");
-          move = out.move;
-          ponder = out.ponder;
-          return std::nullopt;
-        }))
-      return f;
-    if (bestmoves == 0) return fault("no bestmove", "gave \"readyok\" without a \"bestmove\" line");
+    auto on_bestmove = [&](const UciOutput& out) -> std::optional<Fault> {
+      if (++bestmoves > 1) return fault("two bestmove lines", "answered twice before \"readyok\"");
+      move = out.move;
+      ponder = out.ponder;
+      return std::nullopt;
+    };
+    if (auto f = read_until(UciLine::ReadyOk, "readyok", on_bestmove)) return f;
+    // "readyok" came while the engine was still searching: its move follows.
+    if (bestmoves == 0) {
+      if (auto f = read_until(UciLine::BestMove, "bestmove", nullptr)) {
+        if (f->kind == "hang")
+          f = fault("no bestmove", "gave \"readyok\" but no \"bestmove\" within " + format_seconds(settings_.move_timeout));
+        return f;
+      }
+      move = last_.move;
+      ponder = last_.ponder;
+    }
+    slowest_ = std::max(slowest_, std::chrono::duration<double>(std::chrono::steady_clock::now() - asked).count());
     return std::nullopt;
   }
 
@@ -146,10 +164,13 @@ class Engine {
     return read_until(UciLine::ReadyOk, "readyok", nullptr);
   }
 
-  // Reads lines up to the awaited one, checking each. "id" and "option" lines
-  // are allowed only before "uciok", "bestmove" only where on_bestmove is given.
+  // Reads lines up to the awaited one, checking each: blank and "info" lines
+  // pass, "bestmove" only where on_bestmove is given; before the first
+  // "uciok" (greeting) every other line passes too. The awaited line is left
+  // in last_ (a "bestmove" awaited on its own is taken as the move).
   template <typename OnBestMove>
-  std::optional<Fault> read_until(UciLine awaited, const char* awaited_text, OnBestMove on_bestmove) {
+  std::optional<Fault> read_until(UciLine awaited, const char* awaited_text, OnBestMove on_bestmove,
+                                  bool greeting = false) {
     auto start = std::chrono::steady_clock::now();
     while (true) {
       double left = settings_.move_timeout -
@@ -162,9 +183,11 @@ class Engine {
       }
       exchange_.add(name_, "<", line, settings_.verbose);
       const UciOutput out = classify_uci_output(line);
-      if (out.kind == awaited) return std::nullopt;
-      if (out.kind == UciLine::Info) continue;
-      if ((out.kind == UciLine::Id || out.kind == UciLine::Option) && awaited == UciLine::UciOk) continue;
+      if (out.kind == awaited) {
+        last_ = out;
+        return std::nullopt;
+      }
+      if (out.kind == UciLine::Info || line.empty() || greeting) continue;
       if constexpr (!std::is_same_v<OnBestMove, std::nullptr_t>) {
         if (out.kind == UciLine::BestMove) {
           if (auto f = on_bestmove(out)) return f;
@@ -175,21 +198,23 @@ class Engine {
     }
   }
 
-  // Whatever the engine wrote after its last "readyok": info lines only.
+  // Whatever the engine wrote after its last answer: blank and info lines only.
   std::optional<Fault> check_idle_output() {
     std::string line;
     while (child_.read_line(line, 0)) {
       exchange_.add(name_, "<", line, settings_.verbose);
-      if (classify_uci_output(line).kind != UciLine::Info)
-        return fault("malformed line", "wrote \"" + printable(line) + "\" after its \"readyok\"");
+      if (!line.empty() && classify_uci_output(line).kind != UciLine::Info)
+        return fault("malformed line", "wrote \"" + printable(line) + "\" after its answer");
     }
     return std::nullopt;
   }
 
   std::string name_;
+  UciOutput last_;
   Child child_;
   Exchange& exchange_;
   const Settings& settings_;
+  double& slowest_;  // the engine's slowest answer in the match so far
 };
 
 struct GameRecord {
@@ -219,7 +244,8 @@ std::string result_text(const Position& pos, Outcome o) {
   return pos.side_to_move() == White ? "0-1" : "1-0";
 }
 
-GameRecord play_game(long game, const std::string names[2], const Settings& s, Exchange& exchange) {
+GameRecord play_game(long game, const std::string names[2], const Settings& s, Exchange& exchange,
+                     double slowest[2]) {
   GameRecord rec;
   // Engine index playing White: engine 1 in odd games, engine 2 in even ones.
   const int white = game % 2 == 1 ? 0 : 1;
@@ -240,7 +266,7 @@ GameRecord play_game(long game, const std::string names[2], const Settings& s, E
 
   std::unique_ptr<Engine> engines[2];
   for (int e = 0; e < 2; ++e) {
-    engines[e] = std::make_unique<Engine>(names[e], s.engine_path[e], exchange, s);
+    engines[e] = std::make_unique<Engine>(names[e], s.engine_path[e], exchange, s, slowest[e]);
     if ((rec.fault = engines[e]->start(s.engine_options[e]))) break;
   }
 
@@ -296,8 +322,9 @@ int main(int argc, char** argv) {
   cl.integer("random-plies", &s.random_plies, 0, 10000, "plies chosen at random by the runner before the engines play (default 0)");
   cl.integer("seed", &s.seed, 0, 1L << 40, "seed of the random plies (default 1)");
   cl.integer("max-plies", &s.max_plies, 1, 1000000, "a game reaching this many plies is a draw (default 200)");
-  cl.number("move-timeout", &s.move_timeout, 0.01, 1e6, "seconds an engine may take for one answer (default 30)");
-  cl.number("exit-timeout", &s.exit_timeout, 0.01, 1e6, "seconds an engine may take to end after \"quit\" (default 5)");
+  cl.number("move-timeout", &s.move_timeout, 0.01, 1e6,
+            "seconds an engine may go without answering or taking input (default 600)");
+  cl.number("exit-timeout", &s.exit_timeout, 0.01, 1e6, "seconds an engine may take to end after \"quit\" (default 30)");
   cl.text("go", &s.go, "the go line sent for every move (default \"go wtime 10000 btime 10000\")");
   cl.texts("option1", &s.engine_options[0], "a line sent to engine 1 after \"uciok\", such as a setoption line");
   cl.texts("option2", &s.engine_options[1], "a line sent to engine 2 after \"uciok\"");
@@ -331,10 +358,11 @@ int main(int argc, char** argv) {
   double score[2] = {0, 0};
   long decided[3] = {0, 0, 0};  // White wins, Black wins, draws
   long played = 0;
+  double slowest[2] = {0, 0};
   for (long game = 1; game <= s.games; ++game) {
     Exchange exchange;
     const int white = game % 2 == 1 ? 0 : 1;
-    GameRecord rec = play_game(game, names, s, exchange);
+    GameRecord rec = play_game(game, names, s, exchange, slowest);
     ++played;
     std::cout << "game " << game << "/" << s.games << ": " << names[white] << " (white) - " << names[1 - white]
               << " (black): ";
@@ -362,6 +390,8 @@ int main(int argc, char** argv) {
   }
   std::cout << "match: " << played << " games, " << names[0] << " " << score[0] << ", " << names[1] << " " << score[1]
             << " (white wins " << decided[0] << ", black wins " << decided[1] << ", draws " << decided[2]
-            << "), no errors: PASS\n";
+            << "), no errors: PASS\n"
+            << "slowest answers: " << names[0] << " " << format_seconds(slowest[0]) << ", " << names[1] << " "
+            << format_seconds(slowest[1]) << "\n";
   return 0;
 }

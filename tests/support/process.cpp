@@ -1,11 +1,13 @@
 #include "process.hpp"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -85,7 +87,7 @@ RunResult run_with_input(const std::vector<std::string>& argv, const std::string
   if (pid < 0) return r;
   size_t written = 0;
   if (input.empty()) { close(in_fd); in_fd = -1; }
-  auto t0 = Clock::now();
+  auto t0 = Clock::now();  // the last sign of life: input taken or output written
   char buf[65536];
   while (out_fd >= 0 || err_fd >= 0) {
     double left = timeout_s - seconds_since(t0);
@@ -104,14 +106,22 @@ RunResult run_with_input(const std::vector<std::string>& argv, const std::string
     if (rc <= 0) continue;
     if (in_i >= 0 && fds[in_i].revents) {
       ssize_t w = write(in_fd, input.data() + written, input.size() - written);
-      if (w > 0) written += static_cast<size_t>(w);
+      if (w > 0) {
+        written += static_cast<size_t>(w);
+        t0 = Clock::now();
+      }
       if (w < 0 && errno != EAGAIN) written = input.size();
       if (written >= input.size()) { close(in_fd); in_fd = -1; }
     }
     if (out_i >= 0 && fds[out_i].revents) {
       ssize_t k = read(out_fd, buf, sizeof buf);
-      if (k > 0) r.output.append(buf, static_cast<size_t>(k));
-      else { close(out_fd); out_fd = -1; }
+      if (k > 0) {
+        r.output.append(buf, static_cast<size_t>(k));
+        t0 = Clock::now();
+      } else {
+        close(out_fd);
+        out_fd = -1;
+      }
     }
     if (err_i >= 0 && fds[err_i].revents) {
       ssize_t k = read(err_fd, buf, sizeof buf);
@@ -191,10 +201,12 @@ bool Child::send(const std::string& line, double timeout_s, bool* timed_out) {
 bool Child::write_raw(const std::string& data, double timeout_s, bool* timed_out) {
   if (timed_out) *timed_out = false;
   if (in_fd_ < 0) return false;
-  auto t0 = Clock::now();
+  // The limit counts from the child's last sign of life: a child that takes
+  // a part of the data or writes output is slow, not stopped.
+  auto last_progress = Clock::now();
   size_t done = 0;
   while (done < data.size()) {
-    double left = timeout_s - seconds_since(t0);
+    double left = timeout_s - seconds_since(last_progress);
     if (left <= 0) {
       if (timed_out) *timed_out = true;
       return false;
@@ -202,11 +214,23 @@ bool Child::write_raw(const std::string& data, double timeout_s, bool* timed_out
     pollfd fds[2] = {{in_fd_, POLLOUT, 0}, {out_fd_, POLLIN, 0}};
     int rc = poll(fds, out_fd_ >= 0 ? 2 : 1, wait_ms(left));
     if (rc <= 0) continue;
-    if (out_fd_ >= 0 && fds[1].revents) pump_output(0);
+    if (out_fd_ >= 0 && fds[1].revents) {
+      const size_t before = buffer_.size();
+      pump_output(0);
+      if (buffer_.size() != before) {
+        longest_wait_ = std::max(longest_wait_, seconds_since(last_progress));
+        last_progress = Clock::now();
+      }
+    }
     if (fds[0].revents & POLLOUT) {
       ssize_t w = write(in_fd_, data.data() + done, data.size() - done);
-      if (w > 0) done += static_cast<size_t>(w);
-      else if (w < 0 && errno != EAGAIN && errno != EINTR) return false;
+      if (w > 0) {
+        done += static_cast<size_t>(w);
+        longest_wait_ = std::max(longest_wait_, seconds_since(last_progress));
+        last_progress = Clock::now();
+      } else if (w < 0 && errno != EAGAIN && errno != EINTR) {
+        return false;
+      }
     } else if (fds[0].revents & (POLLERR | POLLHUP | POLLNVAL)) {
       return false;  // the child closed its input or ended
     }
@@ -214,14 +238,22 @@ bool Child::write_raw(const std::string& data, double timeout_s, bool* timed_out
   return true;
 }
 
+size_t Child::unread_input() const {
+  int n = 0;
+  if (in_fd_ < 0 || ioctl(in_fd_, FIONREAD, &n) != 0 || n < 0) return 0;
+  return static_cast<size_t>(n);
+}
+
 bool Child::read_line(std::string& line, double timeout_s, bool* eof) {
   if (eof) *eof = false;
   auto t0 = Clock::now();
+  size_t unread = unread_input();
   while (true) {
     size_t nl = buffer_.find('\n');
     if (nl != std::string::npos) {
       line = buffer_.substr(0, nl);
       buffer_.erase(0, nl + 1);
+      longest_wait_ = std::max(longest_wait_, seconds_since(t0));
       return true;
     }
     if (out_fd_ < 0) {
@@ -233,8 +265,15 @@ bool Child::read_line(std::string& line, double timeout_s, bool* eof) {
       if (eof) *eof = true;
       return false;
     }
+    // Input still being taken counts as a sign of life.
+    const size_t now_unread = unread_input();
+    if (now_unread < unread) {
+      longest_wait_ = std::max(longest_wait_, seconds_since(t0));
+      t0 = Clock::now();
+    }
+    unread = now_unread;
     double left = timeout_s - seconds_since(t0);
-    if (!pump_output(wait_ms(left)) && left <= 0) return false;
+    if (!pump_output(std::min(wait_ms(left), unread > 0 ? 50 : wait_ms(left))) && left <= 0) return false;
   }
 }
 

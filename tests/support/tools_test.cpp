@@ -21,6 +21,12 @@ const std::string kFakeDir = FAKE_ENGINE_DIR;
 
 std::string fake(const std::string& mode) { return kFakeDir + "/fake_engine_" + mode; }
 
+// The time limit given to the tools where the fault under test is a silence
+// (an engine that stops answering): long enough for every answer of a
+// well-behaved fake engine on a loaded machine, short enough to keep the
+// tests quick. Other faults get the tools' default limits.
+const std::string kSilence = "5";
+
 struct ToolRun {
   int status;
   std::string output;
@@ -28,7 +34,8 @@ struct ToolRun {
 
 ToolRun run_tool(const std::string& tool, std::vector<std::string> args) {
   args.insert(args.begin(), tool);
-  const RunResult r = run_with_input(args, "", 120);
+  // Only catches a tool that hangs itself; every run here ends far sooner.
+  const RunResult r = run_with_input(args, "", 900);
   EXPECT_FALSE(r.timed_out);
   EXPECT_TRUE(r.exited);
   return {r.exit_status, r.output + r.errors};
@@ -54,6 +61,10 @@ TEST(MatchRunner, PassesWellBehavedEngines) {
       {"good", "good", {"--games", "4", "--random-plies", "6", "--max-plies", "80"}, 4},
       {"good", "eager", {"--games", "2", "--option2", "setoption name Hash value 2"}, 2},
       {"eager", "eager", {"--games", "3", "--random-plies", "20", "--seed", "9"}, 3},
+      // Banner, blank lines, "info string" lines, "readyok" before "bestmove".
+      {"chatty", "good", {"--games", "2", "--random-plies", "4", "--max-plies", "60"}, 2},
+      {"chatty", "chatty", {"--games", "2", "--option1", "setoption name Hash value 2"}, 2},
+      {"eager", "chatty", {"--games", "2", "--opening", "f2f3 e7e5 g2g4"}, 2},
   };
   for (const Case& c : cases) {
     std::vector<std::string> args = {"--engine1", fake(c.engine1), "--engine2", fake(c.engine2)};
@@ -76,21 +87,21 @@ TEST(MatchRunner, ReportsEveryFault) {
       {"illegal", false, {"ERROR illegal move: fake_engine_illegal played \""}},
       {"nullmove", true, {"ERROR illegal move: fake_engine_nullmove played \"0000\""}},
       {"crash", false, {"ERROR crash: fake_engine_crash ended ", "(killed by signal 6"}},
-      {"hang", true, {"ERROR hang: fake_engine_hang gave no \"readyok\" within 1 s"}},
+      {"hang", true, {"ERROR hang: fake_engine_hang gave no \"readyok\" within 5 s"}},
       {"garbage", false, {"ERROR malformed line: fake_engine_garbage wrote \"thinking hard\""}},
       {"twobest", false, {"ERROR two bestmove lines: fake_engine_twobest"}},
-      {"nobest", false, {"ERROR no bestmove: fake_engine_nobest gave \"readyok\" without a \"bestmove\" line"}},
+      {"nobest", false, {"ERROR no bestmove: fake_engine_nobest gave \"readyok\" but no \"bestmove\" within 5 s"}},
       {"badponder", true, {"ERROR illegal move: fake_engine_badponder named the ponder move \"b2b4\" after b2b4"}},
       {"noready", false, {"ERROR hang: fake_engine_noready gave no \"readyok\""}},
-      {"noquit", true, {"ERROR no exit: fake_engine_noquit did not end within 1 s"}},
+      {"noquit", true, {"ERROR no exit: fake_engine_noquit did not end within 5 s"}},
       {"badexit", false, {"ERROR bad exit: fake_engine_badexit ended with exit status 3"}},
   };
   for (const Case& c : cases) {
     const std::string bad = fake(c.mode), good = fake("good");
     // Short limits only where the fault is a silence; the others get room for a loaded machine.
     const std::string mode = c.mode;
-    const bool silent = mode == "hang" || mode == "noready" || mode == "noquit";
-    const char* limit = silent ? "1" : "20";
+    const bool silent = mode == "hang" || mode == "noready" || mode == "noquit" || mode == "nobest";
+    const std::string limit = silent ? kSilence : "60";
     const ToolRun r = run_tool(kMatchRunner, {"--engine1", c.as_engine1 ? bad : good, "--engine2",
                                               c.as_engine1 ? good : bad, "--games", "2", "--move-timeout", limit,
                                               "--exit-timeout", limit, "--max-plies", "30"});
@@ -166,7 +177,7 @@ TEST(MatchRunner, RejectsBadCommandLines) {
 }
 
 TEST(UciFuzz, PassesAWellBehavedEngine) {
-  for (const char* mode : {"good", "eager"}) {
+  for (const char* mode : {"good", "eager", "chatty"}) {
     const ToolRun r = run_tool(kUciFuzz, {"--program", fake(mode), "--lines", "400", "--seed", "11", "--safe-prefix",
                                           "setoption name Hash value 1"});
     EXPECT_EQ(r.status, 0) << r.output;
@@ -174,23 +185,44 @@ TEST(UciFuzz, PassesAWellBehavedEngine) {
   }
 }
 
+// A program that reads a long line slowly but steadily is waited for; only
+// one that stops taking its input is reported. With seed 2, the 20 lines hold
+// one 100000-byte line, which the slow engine takes in about 10 s, twice the
+// limit; with seed 11, the stopped one stops before such a line.
+TEST(UciFuzz, TellsASlowReaderFromAStoppedOne) {
+  auto run = [&](const char* mode, const char* seed, const char* lines) {
+    return run_tool(kUciFuzz, {"--program", fake(mode), "--lines", lines, "--seed", seed, "--timeout", kSilence,
+                               "--no-locate"});
+  };
+  const ToolRun slow = run("slow", "2", "20");
+  EXPECT_EQ(slow.status, 0) << slow.output;
+  EXPECT_TRUE(contains(slow.output, "uci_fuzz: PASS")) << slow.output;
+  const ToolRun stopped = run("hang", "11", "40");
+  EXPECT_EQ(stopped.status, 1) << stopped.output;
+  EXPECT_TRUE(contains(stopped.output, "uci_fuzz: FAIL")) << stopped.output;
+  EXPECT_TRUE(contains(stopped.output, "stopped reading its input (took none and wrote nothing for 5 s)"))
+      << stopped.output;
+}
+
 TEST(UciFuzz, ReportsEveryFaultWithTheSeed) {
   struct Case {
     const char* mode;
     const char* failure;
     const char* located;  // "" when the failure is at the end of input
-    const char* timeout;  // short only where the fault is a silence; a loaded machine needs room elsewhere
+    const char* timeout;  // kSilence where the fault is a silence; a loaded machine needs room elsewhere
   } cases[] = {
-      {"fragile", "ended while reading its input (killed by signal 6", "(100000 bytes)", "20"},
-      {"crash", "killed by signal 6", "\": it ", "20"},  // seen while writing or while awaiting "readyok"
-      {"hang", "", "\": it gave no \"readyok\" within 1 s after this line", "1"},
-      {"noready", "gave no \"readyok\" within 1 s", "\": it gave no \"readyok\"", "1"},
-      {"badexit", "ended with exit status 3 at the end of its input", "", "20"},
-      {"noquit", "did not end within 3 s after the end of its input", "", "3"},
+      {"fragile", "ended while reading its input (killed by signal 6", "(100000 bytes)", "60"},
+      {"crash", "killed by signal 6", "\": it ", "60"},  // seen while writing or while awaiting "readyok"
+      {"hang", "", "\": it gave no \"readyok\" within 5 s after this line", kSilence.c_str()},
+      {"noready", "gave no \"readyok\" within 5 s", "\": it gave no \"readyok\"", kSilence.c_str()},
+      {"badexit", "ended with exit status 3 at the end of its input", "", "60"},
+      {"noquit", "did not end within 5 s after the end of its input", "", kSilence.c_str()},
   };
   for (const Case& c : cases) {
-    const ToolRun r =
-        run_tool(kUciFuzz, {"--program", fake(c.mode), "--lines", "300", "--seed", "3", "--timeout", c.timeout});
+    std::vector<std::string> args = {"--program", fake(c.mode), "--lines", "300", "--seed", "3", "--timeout", c.timeout};
+    // Where the limit is short, short lines keep every answer of the fake engine quick.
+    if (c.timeout == kSilence) args.insert(args.end(), {"--max-length", "1000"});
+    const ToolRun r = run_tool(kUciFuzz, args);
     EXPECT_EQ(r.status, 1) << c.mode << "\n" << r.output;
     EXPECT_TRUE(contains(r.output, "uci_fuzz: FAIL")) << r.output;
     EXPECT_TRUE(contains(r.output, c.failure)) << c.mode << "\n" << r.output;

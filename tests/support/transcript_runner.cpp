@@ -12,7 +12,8 @@
 //   < text          expect exactly this output line
 //   ~ regex         expect a line matching this ECMAScript regex as a whole
 //   ...             expect any number (zero or more) of arbitrary lines
-//   @timeout S      seconds before the process is killed (default 20)
+//   @timeout S      seconds the process may go without taking input, writing
+//                   output or ending before it is killed (default 600)
 //   @exit N         expected exit status (default 0)
 //   ---             end of this transcript; the next one starts a new process
 // Every transcript passes only if the whole output matches, the process
@@ -42,7 +43,7 @@ struct Transcript {
   std::string name;
   std::string input;
   std::vector<Expect> expects;
-  double timeout = 20.0;
+  double timeout = 600.0;
   int exit_status = 0;
   int first_line = 0;
 };
@@ -224,7 +225,7 @@ int main(int argc, char** argv) {
       if (ok) continue;
       ++failures;
       std::cerr << "FAIL " << argv[f] << ": transcript starting at line " << t.first_line << "\n";
-      if (r.timed_out) std::cerr << "  process did not end within " << t.timeout << " s\n";
+      if (r.timed_out) std::cerr << "  process went " << t.timeout << " s without taking input, writing output or ending (killed)\n";
       else if (!r.exited) std::cerr << "  process killed by signal " << r.signal << "\n";
       else if (r.exit_status != t.exit_status)
         std::cerr << "  exit status " << r.exit_status << ", expected " << t.exit_status << "\n";

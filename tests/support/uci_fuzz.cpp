@@ -1,9 +1,12 @@
 // Feeds a UCI program the --safe-prefix lines, then seeded random and mutated
 // lines (see fuzz_input.hpp), then "isready". The program must answer
-// "readyok" and, once its input is closed, end with status 0, each within
-// --timeout seconds. On a failure the input is fed again with "isready" after
-// every line to find the first line after which the program fails, and that
-// line is printed with the seed to reproduce the run.
+// "readyok" and, once its input is closed, end with status 0. It is judged
+// stopped only when it goes --timeout seconds without taking any input and
+// without writing anything: a program that is slow to take a long line while
+// it still works on an earlier one is waited for. On a failure the input is
+// fed again with "isready" after every line to find the first line after
+// which the program fails, and that line is printed with the seed to
+// reproduce the run.
 #include "fuzz_input.hpp"
 #include "process.hpp"
 #include "tool_support.hpp"
@@ -21,6 +24,7 @@ struct Verdict {
   bool ok = true;
   bool at_exit = false;  // failed only after the input was closed
   std::string what;
+  double longest_wait = 0;  // the program's longest silence while it was waited on
 };
 
 // Reads until "readyok"; other lines are ignored.
@@ -46,7 +50,7 @@ Verdict write_line(Child& child, const std::string& line, double timeout) {
   Verdict v;
   v.ok = false;
   if (timed_out) {
-    v.what = "stopped reading its input";
+    v.what = "stopped reading its input (took none and wrote nothing for " + format_seconds(timeout) + ")";
   } else {
     child.finish(0.5);
     v.what = "ended while reading its input (" + child.end_description() + ")";
@@ -66,6 +70,7 @@ Verdict run(const std::string& program, const std::vector<std::string>& lines, d
     return v;
   }
   v.at_exit = true;
+  v.longest_wait = child.longest_wait();
   if (!child.finish(timeout)) {
     v.ok = false;
     v.what = "did not end within " + format_seconds(timeout) + " after the end of its input";
@@ -103,7 +108,7 @@ std::string describe(const std::vector<std::string>& lines, size_t i) {
 int main(int argc, char** argv) {
   std::string program, dump;
   long seed = 1;
-  double timeout = 20;
+  double timeout = 600;
   FuzzSettings fs;
   std::vector<std::string> safe_prefix;
   bool no_locate = false;
@@ -112,7 +117,8 @@ int main(int argc, char** argv) {
   cl.integer("seed", &seed, 0, 1L << 40, "seed of the random lines (default 1)");
   cl.integer("lines", &fs.lines, 0, 10000000, "number of random lines (default 300)");
   cl.integer("max-length", &fs.max_length, 1, 100000000, "length in bytes of the longest line (default 100000)");
-  cl.number("timeout", &timeout, 0.01, 1e6, "seconds allowed for \"readyok\" and for the exit (default 20)");
+  cl.number("timeout", &timeout, 0.01, 1e6,
+            "seconds the program may go without taking input or writing output, and for its exit (default 600)");
   cl.texts("safe-prefix", &safe_prefix, "a line sent before the random ones, such as a setoption line that keeps searches small");
   cl.text("go", &fs.go, "the only complete go line; its prefixes are sent too (default \"go wtime 1000 btime 1000\")");
   cl.text("dump", &dump, "write the exact input bytes to this file, to replay them with: PROGRAM < FILE");
@@ -140,7 +146,7 @@ int main(int argc, char** argv) {
   const Verdict v = run(program, lines, timeout);
   if (v.ok) {
     std::cout << "uci_fuzz: PASS " << program << ": " << fs.lines << " random lines (seed " << seed
-              << "), \"readyok\" and exit status 0\n";
+              << "), \"readyok\" and exit status 0; longest wait for it " << format_seconds(v.longest_wait) << "\n";
     return 0;
   }
 
