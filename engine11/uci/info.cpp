@@ -1,8 +1,11 @@
-// The final "info" line of a search: the chosen move's score, the depth, the
-// node count and the move.
+// The "info" lines: the final line of a search (the chosen move's score, the
+// depth setting, the node count and the move), and the line of every root
+// move whose search has just ended (its score, the deepest ply reached, the
+// node count and the principal variation, 13 groups of four characters).
 #include <cmath>
 #include <string>
 
+#include "plies/nodes.hpp"
 #include "uci/uci.hpp"
 
 namespace engine11 {
@@ -24,6 +27,21 @@ void final_info_line() {
   emit_line(line);
 }
 
+// Groups of four characters, unset ones as four spaces, one blank between.
+void root_move_line() {
+  const std::optional<long long> score = score_cp(beta1, deep);
+  if (!score) return;
+  std::string line = "info score cp " + std::to_string(*score);
+  line += " depth " + std::to_string(nd + 1);
+  line += " nodes " + std::to_string(nodes);
+  line += " pv ";
+  for (int k = 0; k < kPlies; ++k) {
+    if (k > 0) line += ' ';
+    line.append(pv_text[k], 4);
+  }
+  emit_line(line);
+}
+
 }  // namespace
 
 std::optional<long long> score_cp(float value, int depth) {
@@ -35,5 +53,7 @@ std::optional<long long> score_cp(float value, int depth) {
 
 void info_b() { final_info_line(); }
 void info_p() { final_info_line(); }
+void info_b_deept() { root_move_line(); }
+void info_p_deept() { root_move_line(); }
 
 }  // namespace engine11

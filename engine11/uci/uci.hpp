@@ -1,6 +1,6 @@
 // UCI services of engine 11.0: the option globals and the setoption probes,
 // the idle command reader that runs between answers, the opening book, the
-// "bestmove" text of the chosen move and its "info" line.
+// "bestmove" text of the chosen move and the "info" lines.
 #pragma once
 
 #include <cstdint>
@@ -84,5 +84,7 @@ std::optional<long long> score_cp(float value, int depth);
 
 void info_b();  // final info line of a search of the engine White
 void info_p();  // the same for the engine Black
+// The line of a searched root move (declared with the ply nodes, which call
+// them): info_b_deept for the white-root chain, info_p_deept for the black.
 
 }  // namespace engine11
