@@ -257,7 +257,9 @@ TEST_F(PlyNodes, MemoryTablesPerPly) {
     EXPECT_EQ(ply_value[k.ply], stored);
     EXPECT_TRUE(Recorder::log.empty());
     for (int i = 0; i < 6; ++i) {
-      if (all[i] == k.cursor) EXPECT_EQ(*k.cursor, before[i] + 1);
+      if (all[i] == k.cursor) {
+        EXPECT_EQ(*k.cursor, before[i] + 1);
+      }
     }
   }
 }
