@@ -37,9 +37,6 @@ void reset_position();
 // Decodes the move characters A, B, C, D into a, b, c, d: a file letter or rank
 // digit gives its coordinate, any other character leaves it as it was.
 void decode_move_text();
-// Plays the received move a, b, c, d on the game board; a pawn that reaches
-// the last rank without a promotion letter becomes a queen.
-void play_received_move();
 // Replays the moves of `in` from the cursors o, p, q, r on, storing each
 // position in the game history; leaves in `nb` the number of moves played and
 // tells whether the engine plays White.

@@ -115,14 +115,6 @@ void reset_position() {
   for (int* table : {Xr_b, Xr_p, XP_b, XP_p}) std::memset(table, 0, 64 * sizeof(int));
 }
 
-void play_received_move() {
-  if (PRe == '0') {
-    const signed char piece = tab[square(a, b)];
-    if ((piece == kPeao && d == 7) || (piece == -kPeao && d == 0)) PRe = 'q';
-  }
-  init_tabuleiro();
-}
-
 bool replay_moves() {
   nb = 0;
   if (!complete_move_at_cursors()) return true;
@@ -141,7 +133,7 @@ bool replay_moves() {
     read_move_at_cursors();
     if (PROMO) PRe = static_cast<char>(next);
     advance_cursors(PROMO ? 6 : 5);
-    play_received_move();
+    init_tabuleiro();
     if (nb <= kHistoryMoves) std::memcpy(tabr[(nb - 1) % kHistory + 1], tab, sizeof tab);
     if (!book || nb >= kMoveListLimit || !complete_move_at_cursors()) break;
   }
@@ -172,7 +164,7 @@ Outcome one_move_handler() {
   reset_position();
   fill_first_move_tables(false);
   read_move_at_cursors();
-  play_received_move();
+  init_tabuleiro();
   first_move_search_values(false);
   if (!OwnBook) {
     first_move_sweep(false);

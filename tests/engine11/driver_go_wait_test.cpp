@@ -35,6 +35,8 @@ Result choose(int level, int pieces, float own, const std::string& go) {
 
 Result plain(int depth) { return {depth, kKeep, kKeep}; }
 Result autom(int depth) { return {depth, 2, 2}; }
+// Both modes smart: forced for king and rook against a bare king, also when a
+// rule of the go line then sets another depth without modes.
 Result smart(int depth) { return {depth, 3, 3}; }
 
 struct Case {
@@ -85,7 +87,7 @@ TEST(GoLineDepth, TheExamplesOfMediumWithThirtyPieces) {
 
 TEST(GoLineDepth, EveryTimeClassOfHigh) {
   const Case cases[] = {
-      {1, 30, 520, "go wtime 7 btime 1", plain(0)},         {1, 1, 160, "go wtime 7 btime 1", plain(0)},
+      {1, 30, 520, "go wtime 7 btime 1", plain(0)},         {1, 1, 160, "go wtime 7 btime 1", smart(0)},
       {1, 1, 300, "go wtime 70 btime 1", plain(1)},         {1, 2, 300, "go wtime 70 btime 1", plain(0)},
       {1, 2, 300, "go wtime 700 btime 1", plain(3)},        {1, 3, 300, "go wtime 700 btime 1", plain(1)},
       {1, 3, 300, "go wtime 7000 btime 1", plain(5)},       {1, 4, 300, "go wtime 7000 btime 1", plain(3)},
