@@ -19,33 +19,50 @@ namespace engine11 {
   X(head##_torre_##tail) X(head##_dama_##tail) X(head##_rei_##tail)
 #define ENGINE11_SIDE_NAMES(X, head, N) \
   ENGINE11_PIECE_NAMES(X, head, b_deep##N) ENGINE11_PIECE_NAMES(X, head, p_deep##N)
-#define ENGINE11_MIDDLE_PLY_NAMES(X, N)                 \
+// Captures and their replays (the capture family).
+#define ENGINE11_CAPTURE_PLY_NAMES(X, N)                \
   ENGINE11_SIDE_NAMES(X, analisepositivetest, N)        \
-  ENGINE11_SIDE_NAMES(X, analisepositive, N)            \
-  ENGINE11_SIDE_NAMES(X, analiselivretest, N)           \
-  ENGINE11_SIDE_NAMES(X, analiselivre, N)
-#define ENGINE11_EXPANDER_NAMES(X)                      \
+  ENGINE11_SIDE_NAMES(X, analisepositive, N)
+#define ENGINE11_CAPTURE_EXPANDER_NAMES(X)              \
   ENGINE11_SIDE_NAMES(X, analisepositivetest, 1)        \
   ENGINE11_SIDE_NAMES(X, analisepositive5, 1)           \
   ENGINE11_SIDE_NAMES(X, analisepositive4, 1)           \
   ENGINE11_SIDE_NAMES(X, analisepositive3, 1)           \
   ENGINE11_SIDE_NAMES(X, analisepositive2, 1)           \
   ENGINE11_SIDE_NAMES(X, analisepositive1, 1)           \
-  ENGINE11_SIDE_NAMES(X, analiselivretest, 1)           \
-  ENGINE11_SIDE_NAMES(X, analiselivre, 1)               \
-  ENGINE11_MIDDLE_PLY_NAMES(X, 2)                       \
-  ENGINE11_MIDDLE_PLY_NAMES(X, 3)                       \
-  ENGINE11_MIDDLE_PLY_NAMES(X, 4)                       \
-  ENGINE11_MIDDLE_PLY_NAMES(X, 5)                       \
-  ENGINE11_MIDDLE_PLY_NAMES(X, 6)                       \
-  ENGINE11_MIDDLE_PLY_NAMES(X, 7)                       \
-  ENGINE11_MIDDLE_PLY_NAMES(X, 8)                       \
-  ENGINE11_MIDDLE_PLY_NAMES(X, 9)                       \
-  ENGINE11_MIDDLE_PLY_NAMES(X, 10)                      \
-  ENGINE11_MIDDLE_PLY_NAMES(X, 11)                      \
-  ENGINE11_MIDDLE_PLY_NAMES(X, 12)                      \
-  ENGINE11_SIDE_NAMES(X, analisepositive, 13)           \
+  ENGINE11_CAPTURE_PLY_NAMES(X, 2)                      \
+  ENGINE11_CAPTURE_PLY_NAMES(X, 3)                      \
+  ENGINE11_CAPTURE_PLY_NAMES(X, 4)                      \
+  ENGINE11_CAPTURE_PLY_NAMES(X, 5)                      \
+  ENGINE11_CAPTURE_PLY_NAMES(X, 6)                      \
+  ENGINE11_CAPTURE_PLY_NAMES(X, 7)                      \
+  ENGINE11_CAPTURE_PLY_NAMES(X, 8)                      \
+  ENGINE11_CAPTURE_PLY_NAMES(X, 9)                      \
+  ENGINE11_CAPTURE_PLY_NAMES(X, 10)                     \
+  ENGINE11_CAPTURE_PLY_NAMES(X, 11)                     \
+  ENGINE11_CAPTURE_PLY_NAMES(X, 12)                     \
+  ENGINE11_SIDE_NAMES(X, analisepositive, 13)
+// Quiet moves and their replays (the quiet family).
+#define ENGINE11_QUIET_PLY_NAMES(X, N)                  \
+  ENGINE11_SIDE_NAMES(X, analiselivretest, N)           \
+  ENGINE11_SIDE_NAMES(X, analiselivre, N)
+#define ENGINE11_QUIET_EXPANDER_NAMES(X)                \
+  ENGINE11_QUIET_PLY_NAMES(X, 1)                        \
+  ENGINE11_QUIET_PLY_NAMES(X, 2)                        \
+  ENGINE11_QUIET_PLY_NAMES(X, 3)                        \
+  ENGINE11_QUIET_PLY_NAMES(X, 4)                        \
+  ENGINE11_QUIET_PLY_NAMES(X, 5)                        \
+  ENGINE11_QUIET_PLY_NAMES(X, 6)                        \
+  ENGINE11_QUIET_PLY_NAMES(X, 7)                        \
+  ENGINE11_QUIET_PLY_NAMES(X, 8)                        \
+  ENGINE11_QUIET_PLY_NAMES(X, 9)                        \
+  ENGINE11_QUIET_PLY_NAMES(X, 10)                       \
+  ENGINE11_QUIET_PLY_NAMES(X, 11)                       \
+  ENGINE11_QUIET_PLY_NAMES(X, 12)                       \
   ENGINE11_SIDE_NAMES(X, analiselivre, 13)
+#define ENGINE11_EXPANDER_NAMES(X)                      \
+  ENGINE11_CAPTURE_EXPANDER_NAMES(X)                    \
+  ENGINE11_QUIET_EXPANDER_NAMES(X)
 
 #define ENGINE11_DECLARE_EXPANDER(name) void name(int file, int rank);
 ENGINE11_EXPANDER_NAMES(ENGINE11_DECLARE_EXPANDER)

@@ -8,7 +8,7 @@ namespace engine11 {
 
 #define ENGINE11_STAND_IN(name) \
   void name(int, int) {}
-ENGINE11_EXPANDER_NAMES(ENGINE11_STAND_IN)
+ENGINE11_CAPTURE_EXPANDER_NAMES(ENGINE11_STAND_IN)
 #undef ENGINE11_STAND_IN
 
 }  // namespace engine11
