@@ -94,25 +94,23 @@ inline bool castle(bool h_side) {
   }
 }
 
-}  // namespace detail
-
-// Capture expander of ply N (1..13), side S, piece kind P, victim class K
-// (ply 1 only; kAnyVictim elsewhere) for the piece on (f, r) of the ply board.
-template <int N, int S, Piece P, int K = kAnyVictim, class Svc = CaptureServices<N, S>>
-void expand(int f, int r) {
-  static_assert(N >= 1 && N <= kPlies && (N == 1) == (K != kAnyVictim));
-  constexpr bool kLeaf = N == kPlies;
-  constexpr bool kExtras = K == kAnyVictim || K == kPawnClass;
+// Every capture (and, with kExtras, en passant and the castlings with the
+// check test) of the piece of kind P on (f, r) at ply N, in generation order,
+// whose move `wanted(f, r, t, u)` accepts: the expanders want every move but
+// the stored cut move, the replays that move alone. Keep says whether a cut
+// stores its move. The rest is the same for both.
+template <int N, int S, Piece P, int K, bool kExtras, expand::Store Keep, class Svc, class Wanted>
+void captures(int f, int r, Wanted wanted) {
   if (!expand::open<N>()) return;
   const signed char* bd = tabd[N];
 
-  // One candidate: skip the stored cut move, else try it; true on a cut.
-  auto one = [f, r](int t, int u, float score) {
-    if (expand::is_stored<N>(f, r, t, u)) return false;
-    return expand::move_step<N, S, expand::Store::cut_move, Svc>(f, r, t, u, score);
+  // One candidate with its score at ply 13; true on a cut.
+  auto one = [f, r, wanted](int t, int u, float score) {
+    if (!wanted(f, r, t, u)) return false;
+    return expand::move_step<N, S, Keep, Svc>(f, r, t, u, score);
   };
   const auto capture = [&](int t, int u) {
-    if constexpr (kLeaf) {
+    if constexpr (N == kPlies) {
       return one(t, u, leaf_score<S, P>(bd[square(t, u)], r));
     } else {
       return one(t, u, expand::kQuietLeafValue);
@@ -127,61 +125,54 @@ void expand(int f, int r) {
   if constexpr (P == Piece::king && kExtras) {
     constexpr int home = home_rank(S);
     const CastlingFlags& fl = tabd_flags[N];
+    const auto cut = [](int to) {
+      if constexpr (Keep == expand::Store::cut_move) expand::store_cut<N>(kFileE, home, to, home);
+    };
     // Check test on the king's square: the side to move is not in check.
     Svc::square_test(f, r);
     if (XM == 0) XEQUE_MATE[N] = 0;
-    // h-side castling, unless it is the stored cut move.
+    // h-side castling.
     if (XM == 0 && walk::castling_board_allows(S, true, bd, fl, f, r) &&
-        !expand::is_stored<N>(kFileE, home, kFileG, home)) {
+        wanted(kFileE, home, kFileG, home)) {
       Svc::castling_test(true);
-      if (R == 0 && detail::castle<N, S, Svc>(true)) {
-        expand::store_cut<N>(kFileE, home, kFileG, home);
+      if (R == 0 && castle<N, S, Svc>(true)) {
+        cut(kFileG);
         return;
       }
     }
-    // a-side castling: nothing when it is the stored cut move; else a second check test.
-    if (expand::is_stored<N>(kFileE, home, kFileC, home)) return;
+    // a-side castling, after a second check test.
+    if (!wanted(kFileE, home, kFileC, home)) return;
     Svc::square_test(f, r);
     if (XM != 0 || !walk::castling_board_allows(S, false, bd, fl, f, r)) return;
     Svc::castling_test(false);
-    if (R == 0 && detail::castle<N, S, Svc>(false)) expand::store_cut<N>(kFileE, home, kFileC, home);
+    if (R == 0 && castle<N, S, Svc>(false)) cut(kFileC);
   }
 }
 
+}  // namespace detail
+
+// Capture expander of ply N (1..13), side S, piece kind P, victim class K
+// (ply 1 only; kAnyVictim elsewhere) for the piece on (f, r) of the ply board:
+// every capture but the ply's stored cut move (ply 13 keeps none), searched
+// or at ply 13 scored; a cut stores its move. At ply 1 only class 1 (pawns
+// taken) adds en passant and the king's check test and castlings.
+template <int N, int S, Piece P, int K = kAnyVictim, class Svc = CaptureServices<N, S>>
+void expander(int f, int r) {
+  static_assert(N >= 1 && N <= kPlies && (N == 1) == (K != kAnyVictim));
+  constexpr bool kExtras = K == kAnyVictim || K == kPawnClass;
+  detail::captures<N, S, P, K, kExtras, expand::Store::cut_move, Svc>(
+      f, r, [](int ff, int fr, int t, int u) { return !expand::is_stored<N>(ff, fr, t, u); });
+}
+
 // Stored-capture replay of ply N (1..12), side S, piece kind P for the piece
-// on (f, r): searches the stored cut move of the ply when it is one of the
-// moves the capture expander of the piece would generate there.
+// on (f, r): the ply's stored cut move, searched when it is one of the moves
+// the capture expander of the piece would generate there; a cut leaves the
+// stored move as it is.
 template <int N, int S, Piece P, class Svc = CaptureServices<N, S>>
 void replay(int f, int r) {
   static_assert(N >= 1 && N < kPlies);
-  if (!expand::open<N>()) return;
-  const signed char* bd = tabd[N];
-
-  auto one = [f, r](int t, int u) {
-    if (!expand::is_stored<N>(f, r, t, u)) return false;
-    return expand::move_step<N, S, expand::Store::none, Svc>(f, r, t, u);
-  };
-  if (walk::captures<P>(S, bd, f, r, is_target<S, kAnyVictim>, one)) return;
-
-  if constexpr (P == Piece::pawn) walk::en_passant(S, bd, tabd_flags[N], f, r, one);
-
-  if constexpr (P == Piece::king) {
-    constexpr int home = home_rank(S);
-    const CastlingFlags& fl = tabd_flags[N];
-    Svc::square_test(f, r);
-    if (XM == 0) XEQUE_MATE[N] = 0;
-    if (XM == 0 && walk::castling_board_allows(S, true, bd, fl, f, r) &&
-        expand::is_stored<N>(kFileE, home, kFileG, home)) {
-      Svc::castling_test(true);
-      if (R == 0) detail::castle<N, S, Svc>(true);
-      return;
-    }
-    if (!expand::is_stored<N>(kFileE, home, kFileC, home)) return;
-    Svc::square_test(f, r);
-    if (XM != 0 || !walk::castling_board_allows(S, false, bd, fl, f, r)) return;
-    Svc::castling_test(false);
-    if (R == 0) detail::castle<N, S, Svc>(false);
-  }
+  detail::captures<N, S, P, kAnyVictim, true, expand::Store::none, Svc>(
+      f, r, [](int ff, int fr, int t, int u) { return expand::is_stored<N>(ff, fr, t, u); });
 }
 
 }  // namespace engine11::capture

@@ -27,6 +27,10 @@ float search_root_move(std::initializer_list<Placement> pieces, int depth, const
     if (tab[sq] > 0) materialba += tab[sq];
     if (tab[sq] < 0) materialpa -= tab[sq];
   }
+  // The material without kings that the root's repetition test leaves for
+  // the ply-1 stalemate rule (no test position here captures at the root).
+  materialb = materialba - kRei;
+  materialp = materialpa - kRei;
   deep = depth;
   HASH1 = 0;
   HASHf = 0;
