@@ -94,6 +94,8 @@ ENGINE11_PLY_MAKE_MOVE(13)
 // --- Memory tables -----------------------------------------------------------
 // Lookup (scan), fill of the entry under the cursor (build) and, after the
 // node's search, the value into that entry and the cursor's advance (store).
+// The tables' boards and keys are written only through these functions and the
+// wipes below, which keep the tables' lookup index in step.
 #define ENGINE11_MEMORY_TABLE(T) \
   void hash_table_scan##T();     \
   void hash_table_build##T();    \

@@ -13,13 +13,17 @@ namespace {
 struct Maps {
   const int *peao, *cavalo, *bispo, *torre, *dama, *rei, *total;
 };
-const Maps kWhite_ = {peao_b_ataca, cavalo_b_ataca, bispo_b_ataca, torre_b_ataca,
+const Maps kWhiteMaps = {peao_b_ataca, cavalo_b_ataca, bispo_b_ataca, torre_b_ataca,
                       dama_b_ataca, rei_b_ataca,    N_A_b};
-const Maps kBlack_ = {peao_p_ataca, cavalo_p_ataca, bispo_p_ataca, torre_p_ataca,
+const Maps kBlackMaps = {peao_p_ataca, cavalo_p_ataca, bispo_p_ataca, torre_p_ataca,
                       dama_p_ataca, rei_p_ataca,    N_A_p};
 
+// Threat bonuses (the full value for an attack by a cheaper piece, half of it
+// for an undefended rook, knight or bishop attacked otherwise) and penalties
+// for own pieces left attacked.
 constexpr int kQueenThreat = 1000, kRookThreat = 500, kKnightThreat = 350, kBishopThreat = 300;
 constexpr int kPawnThreat = 100;
+constexpr int kQueenPenalty = 1000, kRookPenalty = 500, kMinorPenalty = 300, kPawnPenalty = 100;
 
 // Sum of the threats of `own` against the pieces of the colour whose codes
 // carry sign e.
@@ -68,24 +72,24 @@ int penalty_sum(const Maps& own, const Maps& enemy, int s) {
     const bool pawn_cover = own.peao[sq] != 0;
     if (piece == s * kDama) {
       if (enemy.peao[sq] || enemy.bispo[sq] || enemy.cavalo[sq] || enemy.torre[sq]) {
-        sum += kQueenThreat;
+        sum += kQueenPenalty;
       } else if (outnumbered && !pawn_cover && own.bispo[sq] + own.cavalo[sq] + own.torre[sq] <= 1) {
-        sum += kQueenThreat;
+        sum += kQueenPenalty;
       }
     } else if (piece == s * kTorre) {
       if (enemy.peao[sq] || enemy.bispo[sq] || enemy.cavalo[sq]) {
-        sum += kRookThreat;
+        sum += kRookPenalty;
       } else if (outnumbered && !pawn_cover && own.cavalo[sq] + own.bispo[sq] <= 1) {
-        sum += kRookThreat;
+        sum += kRookPenalty;
       }
     } else if (piece == s * kCavalo || piece == s * kBispo) {
       if (enemy.peao[sq]) {
-        sum += kBishopThreat;
+        sum += kMinorPenalty;
       } else if (outnumbered && !pawn_cover) {
-        sum += kBishopThreat;
+        sum += kMinorPenalty;
       }
     } else if (piece == s * kPeao) {
-      if (outnumbered) sum += kPawnThreat;
+      if (outnumbered) sum += kPawnPenalty;
     }
   }
   return sum;
@@ -98,8 +102,8 @@ int saturate(std::int64_t v) {
 
 template <int S>
 void strategy() {
-  const Maps& own = S == kWhite ? kWhite_ : kBlack_;
-  const Maps& enemy = S == kWhite ? kBlack_ : kWhite_;
+  const Maps& own = S == kWhite ? kWhiteMaps : kBlackMaps;
+  const Maps& enemy = S == kWhite ? kBlackMaps : kWhiteMaps;
   const int s = sign_of(S);
   ATAQUE = 0;
   if (agres >= 1) {

@@ -257,3 +257,49 @@ TEST_F(Memory, WipesKeepOrResetCursors) {
 
 }  // namespace
 }  // namespace engine11
+
+namespace engine11 {
+namespace {
+
+using namespace engine11::testing;
+
+// The lowest entry of table 3b matching tab2 and the key, by looking at every entry.
+int lowest_match_3b(float key) {
+  for (int i = 0; i < kSlotsDeep; ++i) {
+    if (Hashtable3b[i][kKey] == key && std::memcmp(hashtable3b[i], tab2, 64) == 0) return i;
+  }
+  return -1;
+}
+
+// Random fills, wraps of the ring and wipes: every lookup finds what a look at
+// every entry finds.
+TEST(MemoryIndex, AgreesWithALookAtEveryEntry) {
+  hash_table_wipe_deep_chain_b();
+  unsigned state = 12345;
+  auto next = [&state](unsigned n) {
+    state = state * 1103515245u + 12345u;
+    return (state >> 16) % n;
+  };
+  const float keys[] = {0.0f, -0.0f, 1.0f, -1650.0f, 12.5f};
+  for (int step = 0; step < 60000; ++step) {
+    set_board(tab2, {{"e1", kRei}, {"e8", -kRei}});
+    tab2[next(8) + 8] = kPeao;  // one of eight positions
+    alfa2 = keys[next(5)];
+    if (step == 30000) hash_table_wipe_deep_chain_b();
+    if (next(3) == 0) {
+      hash_table_build3b();
+      beta3 = static_cast<float>(step);
+      hash_table_store3b();
+      continue;
+    }
+    const int expected = lowest_match_3b(alfa2);
+    HASHTABLE3 = 0;
+    beta3 = -1.0f;
+    hash_table_scan3b();
+    ASSERT_EQ(HASHTABLE3, expected >= 0 ? 1 : 0) << step;
+    ASSERT_EQ(beta3, expected >= 0 ? Hashtable3b[expected][kValue] : -1.0f) << step;
+  }
+}
+
+}  // namespace
+}  // namespace engine11

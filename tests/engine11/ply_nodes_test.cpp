@@ -168,6 +168,36 @@ TEST_F(PlyNodes, ReplyOrderReplaysAndCut) {
   }
 }
 
+// A cut in the capture replay ends the node at once; the memory table of
+// plies 3 to 5 keeps the value all the same.
+TEST_F(PlyNodes, CutInTheCaptureReplayStillStoresTheValue) {
+  HASHf = 1;
+  hash_table_wipe_deep_chain_b();
+  for (int ply : {2, 3}) {
+    SCOPED_TRACE(ply);
+    deep = 13;
+    set_parent(ply);
+    set_start(tab2);
+    cut_move[ply] = {kFileG, 7, kFileF, 5};
+    Recorder::log.clear();
+    Recorder::action = [ply](const Call& c) {
+      if (c.family == 'R') {
+        ply_value[ply] = 4.0f;
+        X_D[ply] = 0;
+        corte[ply] = 1;
+      }
+    };
+    const int cursor = inc3b;
+    node_of(ply, kWhite)(kFileB, 0, kFileC, 2);
+    EXPECT_EQ(Recorder::log.size(), 1u);
+    EXPECT_EQ(ply_value[ply], 4.0f);
+    if (ply == 3) {
+      EXPECT_EQ(inc3b, cursor + 1);
+      EXPECT_EQ(Hashtable3b[cursor][kValue], 4.0f);
+    }
+  }
+}
+
 // Leaf values: own minus the opponent's material after the move, with the
 // ratio term of "Extra definition".
 TEST_F(PlyNodes, LeafValues) {
@@ -257,7 +287,9 @@ TEST_F(PlyNodes, MemoryTablesPerPly) {
     EXPECT_EQ(ply_value[k.ply], stored);
     EXPECT_TRUE(Recorder::log.empty());
     for (int i = 0; i < 6; ++i) {
-      if (all[i] == k.cursor) EXPECT_EQ(*k.cursor, before[i] + 1);
+      if (all[i] == k.cursor) {
+        EXPECT_EQ(*k.cursor, before[i] + 1);
+      }
     }
   }
 }
