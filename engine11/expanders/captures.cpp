@@ -19,7 +19,7 @@ using capture::Piece;
   X(head##_rei_##tail, Piece::king, __VA_ARGS__)
 
 #define ENGINE11_EXPAND(name, piece, N, S, K) \
-  void name(int f, int r) { capture::expand<N, S, piece, K>(f, r); }
+  void name(int f, int r) { capture::expander<N, S, piece, K>(f, r); }
 #define ENGINE11_REPLAY(name, piece, N, S) \
   void name(int f, int r) { capture::replay<N, S, piece>(f, r); }
 
