@@ -19,14 +19,11 @@ namespace engine11 {
   X(head##_torre_##tail) X(head##_dama_##tail) X(head##_rei_##tail)
 #define ENGINE11_SIDE_NAMES(X, head, N) \
   ENGINE11_PIECE_NAMES(X, head, b_deep##N) ENGINE11_PIECE_NAMES(X, head, p_deep##N)
-// The capture family (expanders and replays) and the quiet family apart.
+// Captures and their replays (the capture family).
 #define ENGINE11_CAPTURE_PLY_NAMES(X, N)                \
   ENGINE11_SIDE_NAMES(X, analisepositivetest, N)        \
   ENGINE11_SIDE_NAMES(X, analisepositive, N)
-#define ENGINE11_QUIET_PLY_NAMES(X, N)                  \
-  ENGINE11_SIDE_NAMES(X, analiselivretest, N)           \
-  ENGINE11_SIDE_NAMES(X, analiselivre, N)
-#define ENGINE11_CAPTURE_NAMES(X)                       \
+#define ENGINE11_CAPTURE_EXPANDER_NAMES(X)              \
   ENGINE11_SIDE_NAMES(X, analisepositivetest, 1)        \
   ENGINE11_SIDE_NAMES(X, analisepositive5, 1)           \
   ENGINE11_SIDE_NAMES(X, analisepositive4, 1)           \
@@ -45,7 +42,11 @@ namespace engine11 {
   ENGINE11_CAPTURE_PLY_NAMES(X, 11)                     \
   ENGINE11_CAPTURE_PLY_NAMES(X, 12)                     \
   ENGINE11_SIDE_NAMES(X, analisepositive, 13)
-#define ENGINE11_QUIET_NAMES(X)                         \
+// Quiet moves and their replays (the quiet family).
+#define ENGINE11_QUIET_PLY_NAMES(X, N)                  \
+  ENGINE11_SIDE_NAMES(X, analiselivretest, N)           \
+  ENGINE11_SIDE_NAMES(X, analiselivre, N)
+#define ENGINE11_QUIET_EXPANDER_NAMES(X)                \
   ENGINE11_QUIET_PLY_NAMES(X, 1)                        \
   ENGINE11_QUIET_PLY_NAMES(X, 2)                        \
   ENGINE11_QUIET_PLY_NAMES(X, 3)                        \
@@ -59,7 +60,9 @@ namespace engine11 {
   ENGINE11_QUIET_PLY_NAMES(X, 11)                       \
   ENGINE11_QUIET_PLY_NAMES(X, 12)                       \
   ENGINE11_SIDE_NAMES(X, analiselivre, 13)
-#define ENGINE11_EXPANDER_NAMES(X) ENGINE11_CAPTURE_NAMES(X) ENGINE11_QUIET_NAMES(X)
+#define ENGINE11_EXPANDER_NAMES(X)                      \
+  ENGINE11_CAPTURE_EXPANDER_NAMES(X)                    \
+  ENGINE11_QUIET_EXPANDER_NAMES(X)
 
 #define ENGINE11_DECLARE_EXPANDER(name) void name(int file, int rank);
 ENGINE11_EXPANDER_NAMES(ENGINE11_DECLARE_EXPANDER)

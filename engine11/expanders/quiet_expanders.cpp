@@ -8,8 +8,8 @@
 namespace engine11 {
 
 #define ENGINE11_QUIET_EXPANDER(piece, P, N)                                                      \
-  void analiselivre_##piece##_b_deep##N(int f, int r) { quiet::expand<N, kWhite, P>(f, r); } \
-  void analiselivre_##piece##_p_deep##N(int f, int r) { quiet::expand<N, kBlack, P>(f, r); }
+  void analiselivre_##piece##_b_deep##N(int f, int r) { quiet::expander<N, kWhite, P>(f, r); } \
+  void analiselivre_##piece##_p_deep##N(int f, int r) { quiet::expander<N, kBlack, P>(f, r); }
 #define ENGINE11_QUIET_REPLAY(piece, P, N)                                                      \
   void analiselivretest_##piece##_b_deep##N(int f, int r) { quiet::replay<N, kWhite, P>(f, r); } \
   void analiselivretest_##piece##_p_deep##N(int f, int r) { quiet::replay<N, kBlack, P>(f, r); }

@@ -1,13 +1,11 @@
-// How the pieces of engine 11.0 walk a ply board when the expanders and the
+// How the pieces of engine 11.0 walk a ply board when the move expanders and
 // stored-move replays generate their moves. One walk per piece kind serves
-// every generator: the same absolute order of steps and lines for both
-// colours (never mirrored for Black; only the pawn's direction and ranks
-// depend on its colour). Note that the king's diagonal order (a1, h8, a8, h1)
-// differs from the bishop's and the queen's (h8, h1, a1, a8).
+// every generator, in the same absolute board order for both colours (never
+// mirrored for Black; only the pawn's direction and ranks depend on colour).
 //
-// A walk only reads the board it is given and calls `visit(to_file, to_rank)`
-// for each candidate in order; a visit that returns true ends the walk at once
-// (a cut), and the walk then returns true as well.
+// A walk only reads the board it is given, never a square off the board, and
+// calls `visit(to_file, to_rank)` for each move in order; a visit that returns
+// true ends the walk at once (a cut), and the walk then returns true as well.
 #pragma once
 
 #include <initializer_list>
@@ -16,7 +14,6 @@
 
 namespace engine11::walk {
 
-// Piece kinds, in the order the ply nodes scan them.
 enum class Piece { pawn, knight, bishop, rook, queen, king };
 
 struct Step {
@@ -24,7 +21,8 @@ struct Step {
   int dr;  // change of rank (+1 towards rank 8)
 };
 
-// King steps: towards the h-file, the a-file, rank 8, rank 1, then a1, h8, a8, h1.
+// King steps: towards the h-file, the a-file, rank 8, rank 1, then the
+// diagonals towards a1, h8, a8, h1 (not the bishop's diagonal order).
 inline constexpr Step kKingSteps[8] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1},
                                        {-1, -1}, {1, 1}, {-1, 1}, {1, -1}};
 // Knight jumps.
@@ -35,14 +33,51 @@ inline constexpr Step kKnightJumps[8] = {{2, 1}, {2, -1}, {-2, -1}, {-2, 1},
 inline constexpr Step kLines[8] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1},
                                    {1, 1}, {1, -1}, {-1, -1}, {-1, 1}};
 
+// The lines a slider walks, as a range of kLines.
 inline constexpr int first_line(Piece p) { return p == Piece::bishop ? 4 : 0; }
 inline constexpr int end_line(Piece p) { return p == Piece::rook ? 4 : 8; }
 inline constexpr bool slides(Piece p) {
   return p == Piece::bishop || p == Piece::rook || p == Piece::queen;
 }
 
-// The rank a pawn of `side` moves to from rank r.
-inline constexpr int pawn_ahead(int side, int r) { return side == kWhite ? r + 1 : r - 1; }
+// Pawn geometry by colour: forward direction and start rank.
+inline constexpr int forward(int side) { return side == kWhite ? 1 : -1; }
+inline constexpr int pawn_start_rank(int side) { return side == kWhite ? 1 : 6; }
+
+// Moves to empty squares of the piece on (f, r), side Side to move.
+// Sliders: every empty square of each line, nearest first, up to the first
+// piece of either colour. King and knight: each target on the board that is
+// empty. Pawn: the double step from its start rank (both squares ahead
+// empty), then the single step (on the board and empty); the single step
+// follows whatever became of the double step unless it cut.
+template <Piece P, int Side, class Visit>
+bool quiet_moves(const signed char* bd, int f, int r, Visit&& visit) {
+  if constexpr (P == Piece::pawn) {
+    constexpr int fw = forward(Side);
+    if (r == pawn_start_rank(Side) && bd[square(f, r + fw)] == 0 &&
+        bd[square(f, r + 2 * fw)] == 0 && visit(f, r + 2 * fw)) {
+      return true;
+    }
+    return on_board(f, r + fw) && bd[square(f, r + fw)] == 0 && visit(f, r + fw);
+  } else if constexpr (slides(P)) {
+    for (int l = first_line(P); l < end_line(P); ++l) {
+      for (int tf = f + kLines[l].df, tr = r + kLines[l].dr;
+           on_board(tf, tr) && bd[square(tf, tr)] == 0; tf += kLines[l].df, tr += kLines[l].dr) {
+        if (visit(tf, tr)) return true;
+      }
+    }
+    return false;
+  } else {
+    static_assert(P == Piece::king || P == Piece::knight);
+    const Step* steps = P == Piece::king ? kKingSteps : kKnightJumps;
+    for (int k = 0; k < 8; ++k) {
+      const int tf = f + steps[k].df, tr = r + steps[k].dr;
+      if (on_board(tf, tr) && bd[square(tf, tr)] == 0 && visit(tf, tr)) return true;
+    }
+    return false;
+  }
+}
+
 // The rank a pawn of `side` takes en passant from, and the rank it lands on.
 inline constexpr int en_passant_rank(int side) { return side == kWhite ? 4 : 3; }
 inline constexpr int en_passant_target_rank(int side) { return side == kWhite ? 5 : 2; }
@@ -55,7 +90,7 @@ inline constexpr int en_passant_target_rank(int side) { return side == kWhite ? 
 template <Piece P, class IsTarget, class Visit>
 bool captures(int side, const signed char* bd, int f, int r, IsTarget&& is_target, Visit&& visit) {
   if constexpr (P == Piece::pawn) {
-    const int u = pawn_ahead(side, r);
+    const int u = r + forward(side);
     if (u < 0 || u > 7) return false;
     if (f + 1 <= 7 && is_target(bd[square(f + 1, u)]) && visit(f + 1, u)) return true;
     if (f - 1 >= 0 && is_target(bd[square(f - 1, u)]) && visit(f - 1, u)) return true;
@@ -118,42 +153,6 @@ inline bool castling_board_allows(int side, bool h_side, const signed char* bd,
   return bd[square(kFileA, home)] == rook && (white ? fl.T_b_a_jm : fl.T_p_a_jm) == 0 &&
          bd[square(kFileD, home)] == 0 && bd[square(kFileC, home)] == 0 &&
          bd[square(kFileB, home)] == 0;
-}
-
-// The rank a pawn of `side` makes its double step from.
-inline constexpr int pawn_start_rank(int side) { return side == kWhite ? 1 : 6; }
-
-// Moves to empty squares of a piece of kind P and colour `side` on (f, r).
-// Sliders: every empty square of each line, nearest first, up to the first
-// piece of either colour. King and knight: each square on the board that is
-// empty. Pawn: the double step from its start rank (both squares ahead
-// empty), then the single step (on the board and empty), which follows
-// whatever became of the double step unless that cut.
-template <Piece P, class Visit>
-bool quiet_moves(int side, const signed char* bd, int f, int r, Visit&& visit) {
-  if constexpr (P == Piece::pawn) {
-    const int one = pawn_ahead(side, r);
-    if (r == pawn_start_rank(side)) {
-      const int two = pawn_ahead(side, one);
-      if (bd[square(f, one)] == 0 && bd[square(f, two)] == 0 && visit(f, two)) return true;
-    }
-    return on_board(f, one) && bd[square(f, one)] == 0 && visit(f, one);
-  } else if constexpr (slides(P)) {
-    for (int l = first_line(P); l < end_line(P); ++l) {
-      for (int t = f + kLines[l].df, u = r + kLines[l].dr; on_board(t, u) && bd[square(t, u)] == 0;
-           t += kLines[l].df, u += kLines[l].dr) {
-        if (visit(t, u)) return true;
-      }
-    }
-    return false;
-  } else {
-    const Step* steps = P == Piece::king ? kKingSteps : kKnightJumps;
-    for (int k = 0; k < 8; ++k) {
-      const int t = f + steps[k].df, u = r + steps[k].dr;
-      if (on_board(t, u) && bd[square(t, u)] == 0 && visit(t, u)) return true;
-    }
-    return false;
-  }
 }
 
 }  // namespace engine11::walk

@@ -73,6 +73,16 @@ struct Stub {
   }
 };
 
+// The stand-ins as the services of ply N and side S.
+template <int N, int S>
+struct StubAt {
+  static void trial(int f, int r, int t, int u) { Stub::trial(N, f, r, t, u); }
+  static void legality() { Stub::legality(S); }
+  static void child(int f, int r, int t, int u) { Stub::node(N, S, f, r, t, u); }
+  static void square_test(int f, int r) { Stub::square_test(N, S, f, r); }
+  static void castling_test(bool h_side) { Stub::castling_test(N, S, h_side); }
+};
+
 class CaptureExpanders : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -122,11 +132,11 @@ TEST_F(CaptureExpanders, WalkOrderIsTheSameAbsoluteOrderForBothColours) {
         const auto run = [&](auto expander) { expander(3, 3); };
         auto call = [&]<int N, int S>() {
           switch (c.piece) {
-            case Piece::queen: run(capture::expander<N, S, Piece::queen, 0, Stub>); break;
-            case Piece::rook: run(capture::expander<N, S, Piece::rook, 0, Stub>); break;
-            case Piece::bishop: run(capture::expander<N, S, Piece::bishop, 0, Stub>); break;
-            case Piece::knight: run(capture::expander<N, S, Piece::knight, 0, Stub>); break;
-            default: run(capture::expander<N, S, Piece::king, 0, Stub>); break;
+            case Piece::queen: run(capture::expander<N, S, Piece::queen, 0, StubAt<N, S>>); break;
+            case Piece::rook: run(capture::expander<N, S, Piece::rook, 0, StubAt<N, S>>); break;
+            case Piece::bishop: run(capture::expander<N, S, Piece::bishop, 0, StubAt<N, S>>); break;
+            case Piece::knight: run(capture::expander<N, S, Piece::knight, 0, StubAt<N, S>>); break;
+            default: run(capture::expander<N, S, Piece::king, 0, StubAt<N, S>>); break;
           }
         };
         if (ply == 6 && side == kWhite) call.template operator()<6, kWhite>();
@@ -148,7 +158,7 @@ TEST_F(CaptureExpanders, RayEndsAndTargets) {
   // d7; of b4 and a4 only the nearer; d2 empty, d1 taken.
   set_board(tabd6, {{"d4", kTorre}, {"e4", kPeao}, {"f4", -kDama}, {"d6", -kRei}, {"d7", -kDama},
                     {"b4", -kCavalo}, {"a4", -kDama}, {"d1", -kBispo}, {"h1", kRei}});
-  capture::expander<6, kWhite, Piece::rook, 0, Stub>(3, 3);
+  capture::expander<6, kWhite, Piece::rook, 0, StubAt<6, kWhite>>(3, 3);
   EXPECT_EQ(Stub::searched, (std::vector<MoveT>{mv("d4", "b4"), mv("d4", "d1")}));
 
   // An illegal capture ends its ray without a count; the next ray is walked.
@@ -156,19 +166,19 @@ TEST_F(CaptureExpanders, RayEndsAndTargets) {
   set_board(tabd6, {{"d4", kTorre}, {"f4", -kDama}, {"h4", -kTorre}, {"d6", -kPeao}, {"h1", kRei},
                     {"a8", -kRei}});
   Stub::illegal = {mv("d4", "f4")};
-  capture::expander<6, kWhite, Piece::rook, 0, Stub>(3, 3);
+  capture::expander<6, kWhite, Piece::rook, 0, StubAt<6, kWhite>>(3, 3);
   EXPECT_EQ(Stub::searched, (std::vector<MoveT>{mv("d4", "d6")}));
   EXPECT_EQ(nodes, 1);
 
   // Corners: a knight on a1 tries c2 then b3; a king on a1 b1, a2, b2.
   SetUp();
   set_board(tabd4, {{"a1", kCavalo}, {"c2", -kPeao}, {"b3", -kPeao}, {"h8", -kRei}});
-  capture::expander<4, kWhite, Piece::knight, 0, Stub>(0, 0);
+  capture::expander<4, kWhite, Piece::knight, 0, StubAt<4, kWhite>>(0, 0);
   EXPECT_EQ(Stub::searched, (std::vector<MoveT>{mv("a1", "c2"), mv("a1", "b3")}));
   SetUp();
   set_board(tabd4, {{"a1", kRei}, {"b1", -kPeao}, {"a2", -kPeao}, {"b2", -kPeao}, {"h8", -kRei}});
   Stub::xm = 1;
-  capture::expander<4, kWhite, Piece::king, 0, Stub>(0, 0);
+  capture::expander<4, kWhite, Piece::king, 0, StubAt<4, kWhite>>(0, 0);
   EXPECT_EQ(Stub::searched, (std::vector<MoveT>{mv("a1", "b1"), mv("a1", "a2"), mv("a1", "b2")}));
 }
 
@@ -179,7 +189,7 @@ TEST_F(CaptureExpanders, PawnCapturesAndEnPassant) {
   set_board(tabd5, {{"e5", kPeao}, {"a1", kRei}, {"h8", -kRei}});
   tabd_flags[5].dbl_p[kFileD] = 1;
   tabd_flags[5].dbl_p[kFileF] = 1;
-  capture::expander<5, kWhite, Piece::pawn, 0, Stub>(4, 4);
+  capture::expander<5, kWhite, Piece::pawn, 0, StubAt<5, kWhite>>(4, 4);
   EXPECT_EQ(Stub::searched, (std::vector<MoveT>{mv("e5", "f6"), mv("e5", "d6")}));
 
   // With a knight on f6: exf6 first, then exd6 en passant; f6 occupied stops
@@ -188,27 +198,27 @@ TEST_F(CaptureExpanders, PawnCapturesAndEnPassant) {
   set_board(tabd5, {{"e5", kPeao}, {"f6", -kCavalo}, {"a1", kRei}, {"h8", -kRei}});
   tabd_flags[5].dbl_p[kFileD] = 1;
   tabd_flags[5].dbl_p[kFileF] = 1;
-  capture::expander<5, kWhite, Piece::pawn, 0, Stub>(4, 4);
+  capture::expander<5, kWhite, Piece::pawn, 0, StubAt<5, kWhite>>(4, 4);
   EXPECT_EQ(Stub::searched, (std::vector<MoveT>{mv("e5", "f6"), mv("e5", "d6")}));
 
   // Not on the fifth rank: no en passant.
   SetUp();
   set_board(tabd5, {{"e4", kPeao}, {"a1", kRei}, {"h8", -kRei}});
   tabd_flags[5].dbl_p[kFileD] = 1;
-  capture::expander<5, kWhite, Piece::pawn, 0, Stub>(4, 3);
+  capture::expander<5, kWhite, Piece::pawn, 0, StubAt<5, kWhite>>(4, 3);
   EXPECT_TRUE(Stub::searched.empty());
 
   // Black pawn d4 at ply 4 with pbe set: (3, 3, 4, 2); stored en passant is skipped.
   SetUp();
   set_board(tabd4, {{"d4", -kPeao}, {"a1", kRei}, {"h8", -kRei}});
   tabd_flags[4].dbl_b[kFileE] = 1;
-  capture::expander<4, kBlack, Piece::pawn, 0, Stub>(3, 3);
+  capture::expander<4, kBlack, Piece::pawn, 0, StubAt<4, kBlack>>(3, 3);
   EXPECT_EQ(Stub::searched, (std::vector<MoveT>{mv("d4", "e3")}));
   SetUp();
   set_board(tabd4, {{"d4", -kPeao}, {"a1", kRei}, {"h8", -kRei}});
   tabd_flags[4].dbl_b[kFileE] = 1;
   cut_move[4] = Move{3, 3, 4, 2};
-  capture::expander<4, kBlack, Piece::pawn, 0, Stub>(3, 3);
+  capture::expander<4, kBlack, Piece::pawn, 0, StubAt<4, kBlack>>(3, 3);
   EXPECT_TRUE(Stub::searched.empty());
 
   // A cut on an en passant capture stores its four ints.
@@ -217,7 +227,7 @@ TEST_F(CaptureExpanders, PawnCapturesAndEnPassant) {
   tabd_flags[6].dbl_p[kFileD] = 1;
   Stub::values[mv("e5", "d6")] = 500.0f;
   ply_value[5] = 400.0f;
-  capture::expander<6, kWhite, Piece::pawn, 0, Stub>(4, 4);
+  capture::expander<6, kWhite, Piece::pawn, 0, StubAt<6, kWhite>>(4, 4);
   EXPECT_EQ(corte[6], 1);
   EXPECT_EQ(cut_move[6].to_file, 3);
   EXPECT_EQ(cut_move[6].to_rank, 5);
@@ -229,7 +239,7 @@ TEST_F(CaptureExpanders, GuardFoldAndCut) {
                     {"h8", -kRei}});
   // Guard on equality: nothing at all.
   ply_value[5] = ply_value[6] = 20.0f;
-  capture::expander<6, kWhite, Piece::knight, 0, Stub>(3, 3);
+  capture::expander<6, kWhite, Piece::knight, 0, StubAt<6, kWhite>>(3, 3);
   EXPECT_TRUE(Stub::calls.empty());
   // Fold strict, cut inclusive at beta3 (beta5 above it).
   SetUp();
@@ -241,7 +251,7 @@ TEST_F(CaptureExpanders, GuardFoldAndCut) {
   ply_value[6] = 100.0f;
   Stub::values[mv("d4", "f5")] = 100.0f;  // equal: no change
   Stub::values[mv("d4", "f3")] = 200.0f;  // reaches beta3: cut
-  capture::expander<6, kWhite, Piece::knight, 0, Stub>(3, 3);
+  capture::expander<6, kWhite, Piece::knight, 0, StubAt<6, kWhite>>(3, 3);
   EXPECT_EQ(Stub::searched, (std::vector<MoveT>{mv("d4", "f5"), mv("d4", "f3")}));
   EXPECT_EQ(ply_value[6], 200.0f);
   EXPECT_EQ(X_D[6], 0);
@@ -254,7 +264,7 @@ TEST_F(CaptureExpanders, GuardFoldAndCut) {
   set_board(tabd7, {{"d4", -kCavalo}, {"f5", kPeao}, {"f3", kPeao}, {"a1", kRei}, {"h8", -kRei}});
   MAXcut_ply[7] = 660.0f;
   Stub::values[mv("d4", "f5")] = -660.0f;
-  capture::expander<7, kBlack, Piece::knight, 0, Stub>(3, 3);
+  capture::expander<7, kBlack, Piece::knight, 0, StubAt<7, kBlack>>(3, 3);
   EXPECT_EQ(Stub::searched.size(), 1u);
   EXPECT_EQ(corte[7], 1);
   // A cut without an improvement: the value already meets a bound.
@@ -264,7 +274,7 @@ TEST_F(CaptureExpanders, GuardFoldAndCut) {
   ply_value[3] = 100.0f;
   ply_value[6] = 150.0f;
   Stub::values[mv("d4", "f5")] = -500.0f;
-  capture::expander<6, kWhite, Piece::knight, 0, Stub>(3, 3);
+  capture::expander<6, kWhite, Piece::knight, 0, StubAt<6, kWhite>>(3, 3);
   EXPECT_EQ(Stub::searched.size(), 1u);
   EXPECT_EQ(corte[6], 1);
   EXPECT_EQ(X_D[6], 1);
@@ -317,9 +327,9 @@ TEST_F(CaptureExpanders, CastlingStages) {
       if (c.cut_on) Stub::values[{kFileE, home, c.cut_on, home}] = side == kWhite ? 1000.0f : -1000.0f;
       ply_value[ply - 1] = side == kWhite ? 999.0f : -999.0f;
       if (side == kWhite) {
-        capture::expander<4, kWhite, Piece::king, 0, Stub>(kFileE, home);
+        capture::expander<4, kWhite, Piece::king, 0, StubAt<4, kWhite>>(kFileE, home);
       } else {
-        capture::expander<5, kBlack, Piece::king, 0, Stub>(kFileE, home);
+        capture::expander<5, kBlack, Piece::king, 0, StubAt<5, kBlack>>(kFileE, home);
       }
       std::vector<MoveT> want;
       for (int to : c.castled) want.push_back({kFileE, home, to, home});
@@ -366,7 +376,7 @@ TEST_F(CaptureExpanders, CastlingReplayStages) {
     Stub::r_h = c.r_h;
     ply_value[3] = 999.0f;
     if (c.cuts) Stub::values[c.stored] = 999.0f;
-    capture::replay<4, kWhite, Piece::king, Stub>(4, 0);
+    capture::replay<4, kWhite, Piece::king, StubAt<4, kWhite>>(4, 0);
     EXPECT_EQ(Stub::searched, c.searched) << c.name;
     EXPECT_EQ(Stub::calls, c.calls) << c.name;
     EXPECT_EQ(XEQUE_MATE[4], c.check_flag) << c.name;
@@ -378,7 +388,7 @@ TEST_F(CaptureExpanders, CastlingReplayStages) {
   set_board(tabd4, {{"e1", kRei}, {"h1", kTorre}, {"e8", -kRei}});
   cut_move[4] = Move{4, 0, 6, 0};
   ply_value[3] = ply_value[4] = 0.0f;
-  capture::replay<4, kWhite, Piece::king, Stub>(4, 0);
+  capture::replay<4, kWhite, Piece::king, StubAt<4, kWhite>>(4, 0);
   EXPECT_TRUE(Stub::calls.empty());
   EXPECT_EQ(XEQUE_MATE[4], 1);
 }
@@ -389,13 +399,13 @@ TEST_F(CaptureExpanders, KingCaptureCutAndKingAwayFromHome) {
   set_board(tabd4, {{"e1", kRei}, {"h1", kTorre}, {"a1", kTorre}, {"f2", -kCavalo}, {"e8", -kRei}});
   Stub::values[mv("e1", "f2")] = 1000.0f;
   ply_value[3] = 999.0f;
-  capture::expander<4, kWhite, Piece::king, 0, Stub>(4, 0);
+  capture::expander<4, kWhite, Piece::king, 0, StubAt<4, kWhite>>(4, 0);
   EXPECT_EQ(Stub::calls, (std::vector<std::string>{"trial", "node"}));
   EXPECT_EQ(XEQUE_MATE[4], 1);
 
   SetUp();
   set_board(tabd4, {{"d1", kRei}, {"h1", kTorre}, {"a1", kTorre}, {"e8", -kRei}});
-  capture::expander<4, kWhite, Piece::king, 0, Stub>(3, 0);
+  capture::expander<4, kWhite, Piece::king, 0, StubAt<4, kWhite>>(3, 0);
   EXPECT_TRUE(Stub::searched.empty());
   EXPECT_EQ(XEQUE_MATE[4], 0);
 }
@@ -405,28 +415,28 @@ TEST_F(CaptureExpanders, KingCaptureCutAndKingAwayFromHome) {
 TEST_F(CaptureExpanders, PlyOneVictimClasses) {
   // Black rook d4: White pawn on d6, White queen on d7 behind it.
   set_board(tabd1, {{"d4", -kTorre}, {"d6", kPeao}, {"d7", kDama}, {"h1", kRei}, {"a8", -kRei}});
-  capture::expander<1, kBlack, Piece::rook, 5, Stub>(3, 3);
+  capture::expander<1, kBlack, Piece::rook, 5, StubAt<1, kBlack>>(3, 3);
   EXPECT_TRUE(Stub::searched.empty());
-  capture::expander<1, kBlack, Piece::rook, 1, Stub>(3, 3);
+  capture::expander<1, kBlack, Piece::rook, 1, StubAt<1, kBlack>>(3, 3);
   EXPECT_EQ(Stub::searched, (std::vector<MoveT>{mv("d4", "d6")}));
 
   // Black pawn e4 with pbd set: class 1 only.
   SetUp();
   set_board(tabd1, {{"e4", -kPeao}, {"h1", kRei}, {"a8", -kRei}});
   tabd_flags[1].dbl_b[kFileD] = 1;
-  capture::expander<1, kBlack, Piece::pawn, 2, Stub>(4, 3);
+  capture::expander<1, kBlack, Piece::pawn, 2, StubAt<1, kBlack>>(4, 3);
   EXPECT_TRUE(Stub::searched.empty());
-  capture::expander<1, kBlack, Piece::pawn, 1, Stub>(4, 3);
+  capture::expander<1, kBlack, Piece::pawn, 1, StubAt<1, kBlack>>(4, 3);
   EXPECT_EQ(Stub::searched, (std::vector<MoveT>{mv("e4", "d3")}));
 
   // King: classes 2..5 neither test check nor castle.
   SetUp();
   set_board(tabd1, {{"e8", -kRei}, {"h8", -kTorre}, {"a8", -kTorre}, {"d7", kBispo}, {"e1", kRei}});
-  capture::expander<1, kBlack, Piece::king, 2, Stub>(4, 7);
+  capture::expander<1, kBlack, Piece::king, 2, StubAt<1, kBlack>>(4, 7);
   EXPECT_EQ(Stub::searched, (std::vector<MoveT>{mv("e8", "d7")}));
   EXPECT_EQ(XEQUE_MATE[1], 1);
   Stub::searched.clear();
-  capture::expander<1, kBlack, Piece::king, 1, Stub>(4, 7);
+  capture::expander<1, kBlack, Piece::king, 1, StubAt<1, kBlack>>(4, 7);
   EXPECT_EQ(Stub::searched, (std::vector<MoveT>{mv("e8", "g8"), mv("e8", "c8")}));
   EXPECT_EQ(XEQUE_MATE[1], 0);
 
@@ -437,11 +447,11 @@ TEST_F(CaptureExpanders, PlyOneVictimClasses) {
                     {"c6", -kDama}, {"e6", -kRei}, {"a1", kRei}});
   for (int k = 5; k >= 1; --k) {
     switch (k) {
-      case 5: capture::expander<1, kWhite, Piece::knight, 5, Stub>(3, 3); break;
-      case 4: capture::expander<1, kWhite, Piece::knight, 4, Stub>(3, 3); break;
-      case 3: capture::expander<1, kWhite, Piece::knight, 3, Stub>(3, 3); break;
-      case 2: capture::expander<1, kWhite, Piece::knight, 2, Stub>(3, 3); break;
-      default: capture::expander<1, kWhite, Piece::knight, 1, Stub>(3, 3); break;
+      case 5: capture::expander<1, kWhite, Piece::knight, 5, StubAt<1, kWhite>>(3, 3); break;
+      case 4: capture::expander<1, kWhite, Piece::knight, 4, StubAt<1, kWhite>>(3, 3); break;
+      case 3: capture::expander<1, kWhite, Piece::knight, 3, StubAt<1, kWhite>>(3, 3); break;
+      case 2: capture::expander<1, kWhite, Piece::knight, 2, StubAt<1, kWhite>>(3, 3); break;
+      default: capture::expander<1, kWhite, Piece::knight, 1, StubAt<1, kWhite>>(3, 3); break;
     }
   }
   EXPECT_EQ(Stub::searched, (std::vector<MoveT>{mv("d4", "c6"), mv("d4", "b5"), mv("d4", "b3"),
@@ -453,7 +463,7 @@ TEST_F(CaptureExpanders, PlyOneVictimClasses) {
   ply_value[1] = 100.0f;
   Stub::values[mv("d4", "f5")] = 40.5f;
   Stub::values[mv("d4", "f3")] = 40.0f;
-  capture::expander<1, kWhite, Piece::knight, 1, Stub>(3, 3);
+  capture::expander<1, kWhite, Piece::knight, 1, StubAt<1, kWhite>>(3, 3);
   EXPECT_EQ(Stub::searched.size(), 2u);
   EXPECT_EQ(corte[1], 1);
   EXPECT_EQ(cut_move[1].to_rank, 2);
@@ -490,11 +500,11 @@ TEST_F(CaptureExpanders, PlyThirteenLeafScores) {
     const int f = file_of(c.from), r = rank_of(c.from);
     cut_move[13] = Move{f, r, f + 1, r};  // ignored at ply 13
     if (c.piece == Piece::rook) {
-      c.side == kWhite ? capture::expander<13, kWhite, Piece::rook, 0, Stub>(f, r)
-                       : capture::expander<13, kBlack, Piece::rook, 0, Stub>(f, r);
+      c.side == kWhite ? capture::expander<13, kWhite, Piece::rook, 0, StubAt<13, kWhite>>(f, r)
+                       : capture::expander<13, kBlack, Piece::rook, 0, StubAt<13, kBlack>>(f, r);
     } else {
-      c.side == kWhite ? capture::expander<13, kWhite, Piece::pawn, 0, Stub>(f, r)
-                       : capture::expander<13, kBlack, Piece::pawn, 0, Stub>(f, r);
+      c.side == kWhite ? capture::expander<13, kWhite, Piece::pawn, 0, StubAt<13, kWhite>>(f, r)
+                       : capture::expander<13, kBlack, Piece::pawn, 0, StubAt<13, kBlack>>(f, r);
     }
     EXPECT_EQ(beta13, c.score) << c.name;
     EXPECT_EQ(nodes, 1) << c.name;
@@ -505,7 +515,7 @@ TEST_F(CaptureExpanders, PlyThirteenLeafScores) {
   SetUp();
   set_board(tabd13, {{"a1", kTorre}, {"a5", -kTorre}, {"d1", -kPeao}, {"h3", kRei}, {"h8", -kRei}});
   ply_value[12] = -40.0f;
-  capture::expander<13, kWhite, Piece::rook, 0, Stub>(0, 0);
+  capture::expander<13, kWhite, Piece::rook, 0, StubAt<13, kWhite>>(0, 0);
   EXPECT_EQ(nodes, 2);
   EXPECT_EQ(beta13, -50.0f);
   EXPECT_EQ(corte[13], 1);
@@ -513,7 +523,7 @@ TEST_F(CaptureExpanders, PlyThirteenLeafScores) {
   // The castling scores 0; the king clears the check flag.
   SetUp();
   set_board(tabd13, {{"e8", -kRei}, {"h8", -kTorre}, {"e1", kRei}});
-  capture::expander<13, kBlack, Piece::king, 0, Stub>(4, 7);
+  capture::expander<13, kBlack, Piece::king, 0, StubAt<13, kBlack>>(4, 7);
   EXPECT_EQ(nodes, 1);
   EXPECT_EQ(beta13, 0.0f);
   EXPECT_EQ(XEQUE_MATE13, 0);
@@ -539,16 +549,16 @@ void check_agreement(int f, int r) {
     cut_move[N] = stored;
     corte[N] = 0;
     if (replay) {
-      capture::replay<N, S, P, Stub>(f, r);
+      capture::replay<N, S, P, StubAt<N, S>>(f, r);
     } else if constexpr (N == 1) {
       // Ply 1: the five victim classes, queen first, in the node's order.
-      capture::expander<N, S, P, 5, Stub>(f, r);
-      capture::expander<N, S, P, 4, Stub>(f, r);
-      capture::expander<N, S, P, 3, Stub>(f, r);
-      capture::expander<N, S, P, 2, Stub>(f, r);
-      capture::expander<N, S, P, 1, Stub>(f, r);
+      capture::expander<N, S, P, 5, StubAt<N, S>>(f, r);
+      capture::expander<N, S, P, 4, StubAt<N, S>>(f, r);
+      capture::expander<N, S, P, 3, StubAt<N, S>>(f, r);
+      capture::expander<N, S, P, 2, StubAt<N, S>>(f, r);
+      capture::expander<N, S, P, 1, StubAt<N, S>>(f, r);
     } else {
-      capture::expander<N, S, P, 0, Stub>(f, r);
+      capture::expander<N, S, P, 0, StubAt<N, S>>(f, r);
     }
     return Stub::searched;
   };

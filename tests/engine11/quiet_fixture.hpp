@@ -45,14 +45,17 @@ struct Script {
   }
 };
 
+template <int N, int Side>
 struct RecordingServices {
-  static void trial(int, int f, int r, int t, int u) { Script::trials.push_back({f, r, t, u}); }
-  static void legality(int) { Y = Script::illegal && Script::illegal(Script::trials.back()) ? 1 : 0; }
-  static void node(int ply, int, int f, int r, int t, int u) {
+  static void trial(int f, int r, int t, int u) { Script::trials.push_back({f, r, t, u}); }
+  static void legality() {
+    Y = Script::illegal && Script::illegal(Script::trials.back()) ? 1 : 0;
+  }
+  static void child(int f, int r, int t, int u) {
     const Move m{f, r, t, u};
     Script::children.push_back(m);
-    ply_value[ply + 1] = Script::child_value ? Script::child_value(m)
-                                             : ((ply + 1) % 2 == 0 ? -kInfinity : kInfinity);
+    ply_value[N + 1] = Script::child_value ? Script::child_value(m)
+                                           : ((N + 1) % 2 == 0 ? -kInfinity : kInfinity);
   }
 };
 
@@ -62,12 +65,12 @@ template <int N, Piece P>
 void run_kind(bool replay, int side, int f, int r) {
   if (replay) {
     if constexpr (N < kPlies) {
-      side == kWhite ? quiet::replay<N, kWhite, P, RecordingServices>(f, r)
-                     : quiet::replay<N, kBlack, P, RecordingServices>(f, r);
+      side == kWhite ? quiet::replay<N, kWhite, P, RecordingServices<N, kWhite>>(f, r)
+                     : quiet::replay<N, kBlack, P, RecordingServices<N, kBlack>>(f, r);
     }
   } else {
-    side == kWhite ? quiet::expand<N, kWhite, P, RecordingServices>(f, r)
-                   : quiet::expand<N, kBlack, P, RecordingServices>(f, r);
+    side == kWhite ? quiet::expander<N, kWhite, P, RecordingServices<N, kWhite>>(f, r)
+                   : quiet::expander<N, kBlack, P, RecordingServices<N, kBlack>>(f, r);
   }
 }
 

@@ -4,6 +4,8 @@
 // ply-13 node cuts ply 12 and becomes its cut move.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "expanders/expanders.hpp"
 #include "quiet_fixture.hpp"
 
@@ -156,6 +158,41 @@ TEST_F(QuietSearch, QuietMateThroughThePlyThirteenNode) {
   EXPECT_EQ(cc12, 0);
   EXPECT_EQ(dd12, 7);
   EXPECT_EQ(X_D12, 0);
+}
+
+// A ply-12 node (White to move, depth 12, the replies leaves): the stored
+// quiet cut move of ply 12 is searched first, by the replay, and not again by
+// the expanders; without it the first quiet move is the rook's first square.
+TEST_F(QuietSearch, NodeSearchesTheStoredQuietMoveFirstAndOnce) {
+  struct Case {
+    Move stored;
+    const char* first;
+  } cases[] = {{kNoStoredMove, "d4e4"}, {{3, 3, 3, 6}, "d4d7"}, {{0, 0, 1, 1}, "a1b2"}};
+  int searched_without = -1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.first);
+    reset_search_state();
+    for (auto& g : pv_text) {
+      for (char& ch : g) ch = ' ';
+    }
+    deep = 12;
+    set_board(tabd11, {{"a1", kRei}, {"d4", kTorre}, {"h8", -kRei}, {"h6", -kPeao}});
+    tabd_flags[11].R_b_jm = tabd_flags[11].R_p_jm = 1;
+    material_b[11] = 160.0f;
+    material_p[11] = 120.0f;
+    beta11 = kInfinity;
+    cut_move[12] = c.stored;
+    deep_p12(7, 7, 6, 7);  // Black's king h8-g8 into ply 12
+    EXPECT_EQ(std::string(pv_text[12], 4), c.first);
+    EXPECT_EQ(corte_beta11, 0);
+    EXPECT_EQ(alfa12, 160.0f - 120.0f);
+    if (searched_without < 0) {
+      searched_without = static_cast<int>(nodes);
+      EXPECT_EQ(searched_without, 14 + 3);  // the rook's 14 squares, the king's b1, a2, b2
+    } else {
+      EXPECT_EQ(nodes, searched_without);
+    }
+  }
 }
 
 }  // namespace
