@@ -5,6 +5,13 @@
 // The whole set is run --runs times; the median of the per-run totals is
 // printed, with the median answer time of each position.
 //
+// With --depth (repeatable) the program is instead run with "fixed deep" at
+// each depth given ("Own book" off, so that every position is searched); the
+// nodes of the final info line are summed per depth and printed with the time
+// and the nodes per second. --signature prints, in place of those lines, one
+// signature line: the total nodes of each depth and a hash of every bestmove,
+// which a change not meant to alter the search must keep.
+//
 // Positions file: one position a line, a move list from the start position
 // ("e2e4 e7e5 g1f3") or "startpos"; blank lines and lines starting with #
 // are skipped.
@@ -13,7 +20,9 @@
 #include "tool_support.hpp"
 
 #include <algorithm>
+#include <cstdlib>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -100,12 +109,114 @@ double time_answer(const std::string& program, const std::vector<std::string>& o
   return answer;
 }
 
+// What a fixed-depth answer reports: the nodes of the last info line before
+// the "bestmove" line and the bestmove line itself.
+struct DepthAnswer {
+  std::int64_t nodes = -1;
+  std::string bestmove;
+  double seconds = 0;
+};
+
+bool answer_at_depth(const std::string& program, const std::vector<std::string>& options, long depth,
+                     const std::vector<std::string>& moves, const std::string& go, double timeout,
+                     DepthAnswer& out, std::string& error) {
+  Child child({program});
+  std::vector<std::string> lines = options;
+  lines.push_back("setoption name Own book value false");
+  lines.push_back("setoption name CPU power level value fixed deep");
+  lines.push_back("setoption name Deep value " + std::to_string(depth));
+  bool ok = child.send("uci") && await(child, "uciok", timeout, error);
+  for (const std::string& o : lines) ok = ok && child.send(o);
+  ok = ok && child.send("isready") && await(child, "readyok", timeout, error) && child.send("ucinewgame") &&
+       child.send("isready") && await(child, "readyok", timeout, error);
+  if (!ok) return false;
+  const auto t0 = Clock::now();
+  if (!child.send(position_line(moves)) || !child.send(go)) return false;
+  std::string line;
+  bool eof = false;
+  while (true) {
+    const double left = timeout - std::chrono::duration<double>(Clock::now() - t0).count();
+    if (!child.read_line(line, std::max(left, 0.0), &eof)) {
+      error = eof ? "ended before \"bestmove\"" : "no \"bestmove\" within " + format_seconds(timeout);
+      return false;
+    }
+    if (line.rfind("bestmove", 0) == 0) break;
+    const std::vector<std::string> words = split_words(line);
+    for (size_t i = 0; i + 1 < words.size(); ++i) {
+      if (words[0] == "info" && words[i] == "nodes") out.nodes = std::stoll(words[i + 1]);
+    }
+  }
+  out.seconds = std::chrono::duration<double>(Clock::now() - t0).count();
+  out.bestmove = line;
+  if (out.nodes < 0) {
+    error = "no info line with nodes before \"" + line + "\"";
+    return false;
+  }
+  child.send("quit");
+  child.finish(5.0);
+  return true;
+}
+
+// FNV-1a, 32 bits.
+std::uint32_t hash_text(std::uint32_t h, const std::string& text) {
+  for (unsigned char ch : text) {
+    h ^= ch;
+    h *= 16777619u;
+  }
+  return h;
+}
+
+int run_depths(const std::string& program, const std::vector<std::string>& options,
+               const std::vector<long>& depths, const std::vector<std::vector<std::string>>& positions,
+               const std::string& go, double timeout, bool signature, const std::string& expect) {
+  const std::string name = program.substr(program.find_last_of('/') + 1);
+  std::uint32_t moves_hash = 2166136261u;
+  std::string sig = name + " signature:";
+  for (long depth : depths) {
+    std::int64_t nodes = 0;
+    double seconds = 0;
+    for (const std::vector<std::string>& pos : positions) {
+      DepthAnswer answer;
+      std::string error;
+      if (!answer_at_depth(program, options, depth, pos, go, timeout, answer, error)) {
+        std::cerr << "bench_uci: " << program << " depth " << depth << ": " << error << " at \""
+                  << position_line(pos) << "\"\n";
+        return 1;
+      }
+      nodes += answer.nodes;
+      seconds += answer.seconds;
+      moves_hash = hash_text(moves_hash, answer.bestmove + "\n");
+    }
+    sig += " depth " + std::to_string(depth) + " nodes " + std::to_string(nodes) + ";";
+    if (!signature) {
+      const double nps = seconds > 0 ? static_cast<double>(nodes) / seconds : 0;
+      std::printf("%s depth %ld: %lld nodes in %s ms for %zu positions, %.0f nodes/s\n", name.c_str(), depth,
+                  static_cast<long long>(nodes), ms(seconds).c_str(), positions.size(), nps);
+    }
+  }
+  if (signature) {
+    char hex[16];
+    std::snprintf(hex, sizeof hex, "%08x", moves_hash);
+    sig += " moves ";
+    sig += hex;
+    std::cout << sig << "\n";
+    if (!expect.empty() && sig != expect) {
+      std::cerr << "bench_uci: the signature differs from the expected one:\n  " << expect << "\n";
+      return 1;
+    }
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   std::string program, positions_path;
   std::string go = "go wtime 60000 btime 60000";
   std::vector<std::string> options;
+  std::vector<std::string> depth_texts;
+  bool signature = false;
+  std::string expect;
   long runs = 5;
   double timeout = 600;
   CommandLine cl("bench_uci");
@@ -115,6 +226,9 @@ int main(int argc, char** argv) {
   cl.text("go", &go, "the go line of every position (default \"go wtime 60000 btime 60000\")");
   cl.texts("option", &options, "a line sent after \"uciok\", such as a setoption line");
   cl.number("timeout", &timeout, 0.01, 1e6, "seconds allowed for one answer (default 600)");
+  cl.texts("depth", &depth_texts, "run with \"fixed deep\" at this depth (0..9) and report the nodes");
+  cl.flag("signature", &signature, "with --depth: print one line of total nodes per depth and a hash of the moves");
+  cl.text("expect", &expect, "with --signature: the expected signature line; another one fails");
   std::string error;
   if (!cl.parse(argc, argv, error)) {
     std::cerr << "bench_uci: " << error << "\n" << cl.usage();
@@ -123,6 +237,24 @@ int main(int argc, char** argv) {
   std::vector<std::vector<std::string>> positions;
   if (!read_positions(positions_path, positions, error)) {
     std::cerr << "bench_uci: " << error << "\n";
+    return 2;
+  }
+
+  if (!depth_texts.empty()) {
+    std::vector<long> depths;
+    for (const std::string& t : depth_texts) {
+      char* end = nullptr;
+      const long d = std::strtol(t.c_str(), &end, 10);
+      if (t.empty() || *end != '\0' || d < 0 || d > 9) {
+        std::cerr << "bench_uci: --depth takes a depth 0..9, not \"" << t << "\"\n";
+        return 2;
+      }
+      depths.push_back(d);
+    }
+    return run_depths(program, options, depths, positions, go, timeout, signature, expect);
+  }
+  if (signature) {
+    std::cerr << "bench_uci: --signature needs --depth\n";
     return 2;
   }
 
