@@ -379,6 +379,17 @@ TEST_F(PlyNodes, PlyOneMemoryTable) {
   ply1_node<kWhite, Recorder>(kFileB, 0, kFileC, 2);
   EXPECT_FALSE(Recorder::log.empty());
   EXPECT_EQ(inc1b, cursor + 2);
+  // The engine playing Black uses table 1p.
+  joga_com_b = 0;
+  set_board(tab, {{"e1", kRei}, {"e8", -kRei}, {"g8", -kCavalo}});
+  init_tabuleiro2(kFileG, 7, kFileF, 5);
+  const int cursor_p = inc1p;
+  ply1_node<kBlack, Recorder>(kFileG, 7, kFileF, 5);
+  EXPECT_EQ(inc1p, cursor_p + 1);
+  EXPECT_EQ(inc1b, cursor + 2);
+  Recorder::log.clear();
+  ply1_node<kBlack, Recorder>(kFileG, 7, kFileF, 5);
+  EXPECT_TRUE(Recorder::log.empty());
   HASH1 = 0;
 }
 
