@@ -344,6 +344,55 @@ TEST_F(CaptureExpanders, CastlingStages) {
   }
 }
 
+// The castling section of the king's stored-capture replay: only the stored
+// castling is looked at, the check flag is cleared by the first check test,
+// the second check test runs only for a stored a-side castling, and a cut
+// leaves the stored move as it was.
+TEST_F(CaptureExpanders, CastlingReplayStages) {
+  struct Case {
+    const char* name;
+    MoveT stored;
+    byte xm, r_h;
+    bool cuts;
+    std::vector<MoveT> searched;
+    std::vector<std::string> calls;
+    byte check_flag;
+  };
+  const std::vector<Case> cases = {
+      {"h stored", mv("e1", "g1"), 0, 0, false, {mv("e1", "g1")}, {"square", "castle h", "node"}, 0},
+      {"h stored, cut", mv("e1", "g1"), 0, 0, true, {mv("e1", "g1")}, {"square", "castle h", "node"}, 0},
+      {"h stored, attacked", mv("e1", "g1"), 0, 1, false, {}, {"square", "castle h"}, 0},
+      {"h stored, in check", mv("e1", "g1"), 1, 0, false, {}, {"square"}, 1},
+      {"a stored", mv("e1", "c1"), 0, 0, false, {mv("e1", "c1")}, {"square", "square", "castle a", "node"}, 0},
+      {"a stored, in check", mv("e1", "c1"), 1, 0, false, {}, {"square", "square"}, 1},
+      {"quiet king step stored", mv("e1", "f1"), 0, 0, false, {}, {"square"}, 0},
+      {"other from-square", mv("d1", "c1"), 0, 0, false, {}, {"square"}, 0},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    set_board(tabd4, {{"e1", kRei}, {"a1", kTorre}, {"h1", kTorre}, {"e8", -kRei}});
+    cut_move[4] = Move{c.stored[0], c.stored[1], c.stored[2], c.stored[3]};
+    Stub::xm = c.xm;
+    Stub::r_h = c.r_h;
+    ply_value[3] = 999.0f;
+    if (c.cuts) Stub::values[c.stored] = 999.0f;
+    capture::replay<4, kWhite, Piece::king, StubAt<4, kWhite>>(4, 0);
+    EXPECT_EQ(Stub::searched, c.searched) << c.name;
+    EXPECT_EQ(Stub::calls, c.calls) << c.name;
+    EXPECT_EQ(XEQUE_MATE[4], c.check_flag) << c.name;
+    EXPECT_EQ(corte[4], c.cuts ? 1 : 0) << c.name;
+    EXPECT_EQ(cut_move[4].to_file, c.stored[2]) << c.name;
+  }
+  // The entry guard: nothing is called and the check flag stays.
+  SetUp();
+  set_board(tabd4, {{"e1", kRei}, {"h1", kTorre}, {"e8", -kRei}});
+  cut_move[4] = Move{4, 0, 6, 0};
+  ply_value[3] = ply_value[4] = 0.0f;
+  capture::replay<4, kWhite, Piece::king, StubAt<4, kWhite>>(4, 0);
+  EXPECT_TRUE(Stub::calls.empty());
+  EXPECT_EQ(XEQUE_MATE[4], 1);
+}
+
 // A cut among the king's captures returns before the check test; a king
 // away from its e-square never castles, even with its flags clear.
 TEST_F(CaptureExpanders, KingCaptureCutAndKingAwayFromHome) {
