@@ -1,0 +1,3 @@
+#include "driver/driver.hpp"
+
+int main() { return engine11::run_driver(); }

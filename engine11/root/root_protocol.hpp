@@ -1,0 +1,102 @@
+// The candidate protocol that every root analyser of engine 11.0 runs for each
+// move it generates: the trial board and the tests of the engine's colour,
+// admission at the current sweep value and check mode, then either the ply-1
+// search with the fold into alfa0 and the best root move, or, for a move that
+// repeats the game history, the repetition value.
+#pragma once
+
+#include "board/board.hpp"
+#include "plies/nodes.hpp"
+
+namespace engine11::root {
+
+// The services of the engine's colour. Tests replace them with recording
+// stand-ins.
+template <int Side>
+struct SideServices {
+  static constexpr bool kWhiteSide = Side == kWhite;
+  static void trial(int f, int r, int t, int u) { init_tabuleiro2(f, r, t, u); }
+  static void repetition() { verifica_empate(); }
+  static void legality() { kWhiteSide ? verifica_rei_b() : verifica_rei_p(); }
+  static void check() { kWhiteSide ? verifica_xeque_b() : verifica_xeque_p(); }
+  static void strategy() { kWhiteSide ? verifica_estrategia_b() : verifica_estrategia_p(); }
+  static void ply1(int f, int r, int t, int u) { kWhiteSide ? deep_b1(f, r, t, u) : deep_p1(f, r, t, u); }
+  static void king_square_test(int file, int rank) {
+    kWhiteSide ? verifica_xequemateb(file, rank) : verifica_xequematep(file, rank);
+  }
+  static void castling_path_test(bool h_side) {
+    if constexpr (kWhiteSide) {
+      h_side ? verifica_roque8_b() : verifica_roque0_b();
+    } else {
+      h_side ? verifica_roque8_p() : verifica_roque0_p();
+    }
+  }
+};
+
+// The check mode admits the candidate: ch members only checking moves, sh
+// members only the others.
+template <bool Checking>
+inline bool mode_admits() {
+  return Checking ? XEQUE == 1 : XEQUE == 0;
+}
+
+inline void record_best(float value, int f, int r, int t, int u) {
+  E = value;
+  a = f;
+  b = r;
+  c = t;
+  d = u;
+}
+
+// Searches an admitted candidate with the ply-1 node and folds its value
+// (strictly greater only). A pawn from its seventh rank recorded as the best
+// move marks the queen promotion. True when alfa0 has reached MAXcut: the
+// root cut, the caller returns at once.
+template <int Side, bool Pawn, class S = SideServices<Side>>
+bool search_candidate(int f, int r, int t, int u) {
+  nodes = nodes + 1;
+  S::ply1(f, r, t, u);
+  if (beta1 > alfa0) alfa0 = beta1;
+  if (beta1 > E) {
+    record_best(beta1, f, r, t, u);
+    if (Pawn && r == seventh_rank(Side)) PRs = 'q';
+  }
+  if (alfa0 >= MAXcut) {
+    corte_MAXcut = 1;
+    return true;
+  }
+  return false;
+}
+
+// One candidate: every test runs before any result is read. Pawn moves are
+// never tested for repetition and always searched; the other pieces value a
+// repetition of the game history at kRepetitionValue without a search.
+template <int Side, bool Checking, bool Pawn, class S = SideServices<Side>>
+bool candidate(int f, int r, int t, int u) {
+  S::trial(f, r, t, u);
+  S::legality();
+  S::check();
+  S::strategy();
+  if constexpr (!Pawn) S::repetition();
+  if (Y != 0 || ESTRATEGIA != ataque || !mode_admits<Checking>()) return false;
+  if (!Pawn && pempate != 0) {
+    if (kRepetitionValue > E) record_best(kRepetitionValue, f, r, t, u);
+    return false;
+  }
+  return search_candidate<Side, Pawn, S>(f, r, t, u);
+}
+
+// A castling of the class-1 king members: the path test builds the castled
+// trial board and leaves R in place of the legality verdict; no repetition
+// test. The move is the king's, from the e-file to the g- or c-file.
+template <int Side, bool Checking, class S = SideServices<Side>>
+bool castling_candidate(bool h_side, int to_file) {
+  S::castling_path_test(h_side);
+  S::check();
+  S::strategy();
+  if (R != 0 || ESTRATEGIA != ataque || !mode_admits<Checking>()) return false;
+  const int home = home_rank(Side);
+  return search_candidate<Side, false, S>(kFileE, home, to_file, home);
+}
+
+}  // namespace engine11::root
