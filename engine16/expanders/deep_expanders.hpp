@@ -10,7 +10,12 @@
 // templates through generation.hpp.
 #pragma once
 
+#include "board/vocabulary.hpp"
+
 namespace engine16 {
+
+// The plies whose members are named here.
+#define ENGINE16_EXPANDER_PLIES(M) ENGINE16_EACH_PLY_FROM_2(M)
 
 #define ENGINE16_DEEP_PIECE_MEMBERS(piece, N)                 \
   void analiselivre_##piece##_b_deep##N(int file, int rank);     \
@@ -28,18 +33,7 @@ namespace engine16 {
   ENGINE16_DEEP_PIECE_MEMBERS(torre, N)                 \
   ENGINE16_DEEP_PIECE_MEMBERS(dama, N)                  \
   ENGINE16_DEEP_PIECE_MEMBERS(rei, N)
-ENGINE16_DEEP_MEMBERS(2)
-ENGINE16_DEEP_MEMBERS(3)
-ENGINE16_DEEP_MEMBERS(4)
-ENGINE16_DEEP_MEMBERS(5)
-ENGINE16_DEEP_MEMBERS(6)
-ENGINE16_DEEP_MEMBERS(7)
-ENGINE16_DEEP_MEMBERS(8)
-ENGINE16_DEEP_MEMBERS(9)
-ENGINE16_DEEP_MEMBERS(10)
-ENGINE16_DEEP_MEMBERS(11)
-ENGINE16_DEEP_MEMBERS(12)
-ENGINE16_DEEP_MEMBERS(13)
+ENGINE16_EXPANDER_PLIES(ENGINE16_DEEP_MEMBERS)
 #undef ENGINE16_DEEP_MEMBERS
 #undef ENGINE16_DEEP_PIECE_MEMBERS
 

@@ -12,26 +12,17 @@ namespace engine16::walk {
 // Calls `visit(to_file, to_rank, en_passant)` for each move in order; a visit
 // that returns true ends the walk, which then returns true.
 //
-// En passant goes onto an empty square of a file whose enemy double-step flag
-// is set, and needs the enemy pawn beside the capturing pawn on that file (in
-// any position reached by legal moves the flag implies it). The single step
+// En passant is that of walks.hpp (the enemy pawn beside the capturing pawn,
+// its double-step flag set, the square behind it empty). The single step
 // tests the pawn's rank before it reads the square in front, so a pawn on its
 // last rank reads nothing off the board.
 template <class Visit>
 bool pawn_quiet_moves(bool white, bool no_push_to_last_rank, const signed char* bd,
                       const byte* enemy_double_step, int f, int r, Visit&& visit) {
-  const int forward = white ? 1 : -1;
-  const int enemy_pawn = white ? -kPeao : kPeao;
-  if (r == (white ? 4 : 3)) {
-    const int tr = r + forward;
-    for (int tf : {f + 1, f - 1}) {
-      if (tf < 0 || tf > 7) continue;
-      if (bd[square(tf, tr)] == 0 && enemy_double_step[tf] != 0 && bd[square(tf, r)] == enemy_pawn &&
-          visit(tf, tr, true)) {
-        return true;
-      }
-    }
+  if (en_passant(white, bd, enemy_double_step, f, r, [&visit](int tf, int tr) { return visit(tf, tr, true); })) {
+    return true;
   }
+  const int forward = white ? 1 : -1;
   const int start = white ? 1 : 6;
   if (r == start && bd[square(f, r + forward)] == 0 && bd[square(f, r + 2 * forward)] == 0 &&
       visit(f, r + 2 * forward, false)) {

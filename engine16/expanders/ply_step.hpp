@@ -1,9 +1,9 @@
 // The move step that every member of a ply (capture generator and its replay,
 // promotion expander, quiet-move expander and its replay) runs for each of its
-// moves: trial board, legality, count, the node
-// of the next ply, the fold into the ply value and the cut tests against every
-// ancestor value of the other parity and the ply's threshold. Both chains share
-// every per-ply global, so the step depends only on the ply and the mover.
+// moves: trial board, legality, count, the node of the next ply, the fold into
+// the ply value and the cut tests against every ancestor value of the other
+// parity and the ply's threshold. Both chains share every per-ply global, so
+// the step depends only on the ply and the mover.
 //
 // The members are templates over the ply N, the mover's colour and the child:
 // a type with `static void call(from_file, from_rank, to_file, to_rank)` that

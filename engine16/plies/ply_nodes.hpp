@@ -17,7 +17,7 @@ template <int Ply, bool WhiteMoved>
 void ply_node(int from_file, int from_rank, int to_file, int to_rank);
 
 // The plies served by the node template.
-#define ENGINE16_EACH_NODE_PLY(M) M(2) M(3) M(4) M(5) M(6) M(7) M(8) M(9) M(10) M(11) M(12) M(13) M(14)
+#define ENGINE16_EACH_NODE_PLY(M) ENGINE16_EACH_PLY_FROM_2(M) M(14)
 
 #define ENGINE16_PLY_NODE(N)                                                        \
   extern template void ply_node<N, true>(int, int, int, int);                       \
