@@ -145,7 +145,7 @@ TEST_F(PlyNode, LeafValueOfEveryPly) {
         deep = ply - 1;
         EXTRA_EVAL = extra;
         extraeval = 777.0f;
-        material_b[ply] = material_p[ply] = -1.0f;
+        if (ply < kLeafPly) material_b[ply] = material_p[ply] = -1.0f;  // ply 14 keeps no materials
         enter(ply, c);
         const bool pawn_structure = kRules[ply].pawn_structure;
         const float leaf = ply % 2 ? ratio : -ratio;
