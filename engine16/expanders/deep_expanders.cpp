@@ -1,4 +1,4 @@
-// The named members of plies 2 to 8, each a thin entry point into the one
+// The named members of plies 2 to 13, each a thin entry point into the one
 // template of its family.
 #include "expanders/deep_expanders.hpp"
 
@@ -27,7 +27,13 @@ ENGINE16_EXPANDER_PLIES(ENGINE16_DEEP_MEMBERS)
 #undef ENGINE16_DEEP_MEMBERS
 #undef ENGINE16_DEEP_PIECE_MEMBERS
 
-void analisepositive_peao_b_deep7(int f, int r) { expand::promotion_expander<7, true>(f, r); }
-void analisepositive_peao_p_deep7(int f, int r) { expand::promotion_expander<7, false>(f, r); }
+#define ENGINE16_PROMOTION_MEMBERS(N)                                                                    \
+  void analisepositive_peao_b_deep##N(int f, int r) { expand::promotion_expander<N, true>(f, r); } \
+  void analisepositive_peao_p_deep##N(int f, int r) { expand::promotion_expander<N, false>(f, r); }
+ENGINE16_PROMOTION_MEMBERS(7)
+ENGINE16_PROMOTION_MEMBERS(9)
+ENGINE16_PROMOTION_MEMBERS(11)
+ENGINE16_PROMOTION_MEMBERS(13)
+#undef ENGINE16_PROMOTION_MEMBERS
 
 }  // namespace engine16

@@ -1,19 +1,21 @@
-// The members of plies 2 to 8 by their traditional names: per ply N and mover
+// The members of plies 2 to 13 by their traditional names: per ply N and mover
 // colour (b White, p Black), the capture generator of one victim
 // (gerador_<c>_deepN, victim's square), the replay of the stored capture
 // (geradortest_<c>_deepN, stored target square), the quiet-move expander and
 // the replay of the stored quiet move of each piece kind
 // (analiselivre_<piece>_<c>_deepN, analiselivretest_<piece>_<c>_deepN, the
-// piece's square) and the promotion expander of ply 7
-// (analisepositive_peao_<c>_deep7, the pawn's square). Each is an entry point
+// piece's square) and the promotion expander of plies 7, 9, 11 and 13
+// (analisepositive_peao_<c>_deepN, the pawn's square). Each is an entry point
 // into the templates of captures.hpp and quiet.hpp; the ply nodes call the
 // templates through generation.hpp.
 #pragma once
 
+#include "board/vocabulary.hpp"
+
 namespace engine16 {
 
-// The plies whose members are named here; plies 9 to 13 join with their search.
-#define ENGINE16_EXPANDER_PLIES(M) M(2) M(3) M(4) M(5) M(6) M(7) M(8)
+// The plies whose members are named here.
+#define ENGINE16_EXPANDER_PLIES(M) ENGINE16_EACH_PLY_FROM_2(M)
 
 #define ENGINE16_DEEP_PIECE_MEMBERS(piece, N)                 \
   void analiselivre_##piece##_b_deep##N(int file, int rank);     \
@@ -35,7 +37,13 @@ ENGINE16_EXPANDER_PLIES(ENGINE16_DEEP_MEMBERS)
 #undef ENGINE16_DEEP_MEMBERS
 #undef ENGINE16_DEEP_PIECE_MEMBERS
 
-void analisepositive_peao_b_deep7(int file, int rank);
-void analisepositive_peao_p_deep7(int file, int rank);
+#define ENGINE16_PROMOTION_MEMBERS(N)                   \
+  void analisepositive_peao_b_deep##N(int file, int rank); \
+  void analisepositive_peao_p_deep##N(int file, int rank);
+ENGINE16_PROMOTION_MEMBERS(7)
+ENGINE16_PROMOTION_MEMBERS(9)
+ENGINE16_PROMOTION_MEMBERS(11)
+ENGINE16_PROMOTION_MEMBERS(13)
+#undef ENGINE16_PROMOTION_MEMBERS
 
 }  // namespace engine16

@@ -1,16 +1,18 @@
-// The ply node of plies 2 to 9 of both chains, written once. A node values
-// the position after the move into its ply (the incoming move, already played
-// on the trial board tab2 by the caller): by the repetition rule (ply 2), by a
-// memory table (plies 3, 4, 5), as a leaf when the depth ends at it, or by
-// handing the board down to its ply and generating the replies, whose values
-// the move step folds into the node's ply value. What differs from ply to ply
-// is data: the trait table below.
+// The ply nodes of plies 2 to 13 and the ply-14 leaf of both chains, written
+// once. A node values the position after the move into its ply (the incoming
+// move, already played on the trial board tab2 by the caller): by the
+// repetition rule (ply 2), by a memory table (plies 3, 4, 5), as a leaf when
+// the depth ends at it (always at ply 14), or by handing the board down to
+// its ply and generating the replies, whose values the move step folds into
+// the node's ply value. What differs from ply to ply is data: the trait table
+// below.
 //
 // Template parameters: the ply, the colour of the incoming move (the node's
 // letter: deep_bN after a White move, deep_pN after a Black one) and the
 // generation of the replies, which the unit tests replace by stubs.
 #pragma once
 
+#include <algorithm>
 #include <cstring>
 
 #include "board/board.hpp"
@@ -20,38 +22,68 @@
 
 namespace engine16::plies {
 
-// What a ply has beyond the common steps.
-struct PlyTraits {
-  int memory;            // memory table level (3, 4, 5), 0 for none
-  bool probe_at_entry;   // the table is probed before anything else, at every depth
-                         // (ply 3); otherwise after the leaf test, only above depth 7
-  bool repetition;       // the position after the move is first tested against the game history
-  bool deepening;        // an iterative-deepening pass four plies shallower at depth 9 and more
-  float filter_margin;   // vertical filter margin; 0 for no filter
-  bool time_check;       // the remaining depth is shortened when the search is late
-  bool pawn_structure;   // the leaf adds the pawn-structure term
-  bool pv_slot;          // the incoming move is written into the principal-variation text
-  bool built;            // the ply expands; a ply not yet built always scores its leaf
+// The vertical filter of an odd ply: the depth is cut to the ply when the
+// balance after the move lies too low against the values above.
+enum class Filter {
+  none,
+  margin,     // at or below the root balance or an ancestor value below 110, less a margin
+  strict,     // below an ancestor value of the engine's plies (no margin, no exemption)
+  inclusive,  // at or below an ancestor value of the engine's plies (no margin, no exemption)
 };
 
-// Plies 0 and 1 are not served by this template.
-inline constexpr PlyTraits kPlyTraits[10] = {
+// What a ply has beyond the common steps.
+struct PlyTraits {
+  int memory = 0;                // memory table level (3, 4, 5), 0 for none
+  bool probe_at_entry = false;   // the table is probed before anything else, at every depth
+                                 // (ply 3); otherwise after the leaf test, only above depth 7
+  bool repetition = false;       // the position after the move is first tested against the game history
+  bool deepening = false;        // an iterative-deepening pass four plies shallower at depth 9 and more
+  Filter filter = Filter::none;  // vertical filter
+  float filter_margin = 0.0f;    // its margin (Filter::margin)
+  bool second_filter = false;    // a marginless second filter at depth 9 under DEEP9
+  bool time_check = false;       // the remaining depth is shortened when the search is late
+  bool short_rule = false;       // the time check has its second rule, for deeper entries
+  int depth_floor = 0;           // the second rule never lowers the depth below this
+  bool pawn_structure = false;   // the leaf adds the pawn-structure term
+  bool pv_slot = false;          // the incoming move is written into the principal-variation text
+  bool built = true;             // the ply expands; ply 14 always scores its leaf
+};
+
+// Plies 0 and 1 are not served by this template; ply 14 is a leaf only.
+inline constexpr PlyTraits kPlyTraits[15] = {
     {},
     {},
-    /* 2 */ {0, false, true, true, 0.0f, false, false, true, true},
-    /* 3 */ {3, true, false, true, 100.0f, false, false, true, true},
-    /* 4 */ {4, false, false, false, 0.0f, false, true, true, true},
-    /* 5 */ {5, false, false, false, 50.0f, false, false, true, true},
-    /* 6 */ {0, false, false, false, 0.0f, false, true, true, true},
-    /* 7 */ {0, false, false, false, 25.0f, true, false, true, true},
-    /* 8 */ {0, false, false, false, 0.0f, false, true, true, true},
-    // Ply 9 is reached at depth 8 and more. Its search is not built yet: it
-    // scores its leaf at every such depth.
-    /* 9 */ {0, false, false, false, 0.0f, false, false, false, false},
+    /* 2 */ {.repetition = true, .deepening = true, .pv_slot = true},
+    /* 3 */
+    {.memory = 3,
+     .probe_at_entry = true,
+     .deepening = true,
+     .filter = Filter::margin,
+     .filter_margin = 100.0f,
+     .pv_slot = true},
+    /* 4 */ {.memory = 4, .pawn_structure = true, .pv_slot = true},
+    /* 5 */ {.memory = 5, .filter = Filter::margin, .filter_margin = 50.0f, .pv_slot = true},
+    /* 6 */ {.pawn_structure = true, .pv_slot = true},
+    /* 7 */
+    {.filter = Filter::margin,
+     .filter_margin = 25.0f,
+     .second_filter = true,
+     .time_check = true,
+     .short_rule = true,
+     .pv_slot = true},
+    /* 8 */ {.pawn_structure = true, .pv_slot = true},
+    // An entry depth of 12 or 13 is shortened to 9 at the least: a depth of
+    // 8 would leave the ply-10 nodes without a value to fold.
+    /* 9 */ {.filter = Filter::strict, .time_check = true, .short_rule = true, .depth_floor = 9},
+    /* 10 */ {.pawn_structure = true},
+    /* 11 */ {.filter = Filter::inclusive, .time_check = true},
+    /* 12 */ {.pawn_structure = true},
+    /* 13 */ {},
+    /* 14 */ {.pawn_structure = true, .built = false},
 };
 
 inline constexpr int kFirstPly = 2;
-inline constexpr int kLastPly = 9;
+inline constexpr int kLastPly = kLeafPly;
 
 // Depth of the iterative-deepening pass: so many plies shallower, from depth 9 on.
 inline constexpr int kDeepeningCut = 4;
@@ -60,8 +92,8 @@ inline constexpr int kDeepeningFrom = 9;
 inline constexpr int kDeepMemoryFrom = 8;
 // An ancestor value from which the vertical filter no longer compares.
 inline constexpr float kFilterExempt = 110.0f;
-// The ply-7 time check.
-inline constexpr int kLongBudget = 600000;  // ms: above it a depth-9 search is late at 1/30 of the budget
+// The time check.
+inline constexpr int kLongBudget = 600000;  // ms: above it a search is late at 1/30 of the budget
 inline constexpr int kShortBudgetLimit = 15000;  // ms: at or under it, late after 15 s or 1/5 of the budget
 
 // The memory-table services of a level, by the node's letter (0 p, 1 b): the
@@ -150,9 +182,9 @@ Material material_after(int tf, int tr) {
   return {material_b[Ply - 1] - taken, material_p[Ply - 1] + bonus};
 }
 
-// The vertical filter: true when the balance d after the move lies at or
-// below the root balance less the margin, or at or below an ancestor value of
-// the engine's plies less the margin while that value is below 110.
+// The margin filter: true when the balance d after the move lies at or below
+// the root balance less the margin, or at or below an ancestor value of the
+// engine's plies less the margin while that value is below 110.
 template <int Ply>
 bool filter_cuts(float d, float margin) {
   if (d <= materialflot0 - margin) return true;
@@ -162,19 +194,46 @@ bool filter_cuts(float d, float margin) {
   return false;
 }
 
-// The ply-7 time check: a late search at depth 9 goes on at depth 7, a
-// deeper one four plies shallower, unless the depth is fixed.
-inline void time_check() {
-  if (deep < kDeepeningFrom) return;
+// The vertical filter of the ply: true when it cuts the depth to the ply.
+template <int Ply>
+bool vertical_filter(float d) {
+  constexpr PlyTraits t = kPlyTraits[Ply];
+  if constexpr (t.filter == Filter::margin) {
+    if (filter_cuts<Ply>(d, t.filter_margin)) return true;
+    // The second, marginless filter of a depth-9 search without iterative
+    // deepening; it also spares the clock.
+    return t.second_filter && DEEP9 != 0 && deep == kDeepeningFrom && filter_cuts<Ply>(d, 0.0f);
+  } else {
+    for (int k = 0; k < Ply; k += 2) {
+      if (t.filter == Filter::strict ? d < ply_value[k] : d <= ply_value[k]) return true;
+    }
+    return false;
+  }
+}
+
+// The time check of plies 7, 9 and 11, from two plies past the ply on: at
+// that depth a late search goes on two plies shallower (late after a
+// thirtieth of a long budget, else after 15 s or a fifth of the budget);
+// deeper, where the ply has the second rule, a search late after a third of
+// the budget goes on four plies shallower. The clock is read whatever the
+// "CPU power level"; fixed depth (CPU 0) never shortens.
+template <int Ply>
+void time_check() {
+  constexpr PlyTraits t = kPlyTraits[Ply];
+  constexpr int first = Ply + 2;
+  if (deep < first || (deep > first && !t.short_rule)) return;
   const int elapsed = clock_ms() - inicio;
   bool late;
-  if (deep == kDeepeningFrom) {
+  int lowered;
+  if (deep == first) {
     late = tempo > kLongBudget ? elapsed >= tempo / 30
                                : elapsed >= kShortBudgetLimit || elapsed >= tempo / 5;
+    lowered = deep - 2;
   } else {
     late = elapsed >= tempo / 3;
+    lowered = std::max(deep - 4, t.depth_floor);
   }
-  if (late && CPU != 0) deep = deep == kDeepeningFrom ? deep - 2 : deep - 4;
+  if (late && CPU != 0) deep = lowered;
 }
 
 // The board of the ply: the board above with the incoming move played, its
@@ -255,19 +314,17 @@ void expand(int ff, int fr, int tf, int tr, bool deepening, const Material& m) {
     deep = deep - kDeepeningCut;
     HASHf = 0;
   } else {
-    if constexpr (t.filter_margin > 0.0f) {
+    bool cut = false;
+    if constexpr (t.filter != Filter::none) {
       if (VERTICAL_filt != 0) {
         const float d = root_white ? m.white - m.black : m.black - m.white;
-        if (filter_cuts<Ply>(d, t.filter_margin)) {
-          deep = Ply;
-        } else if (t.time_check && DEEP9 != 0 && deep == kDeepeningFrom && filter_cuts<Ply>(d, 0.0f)) {
-          // The second, marginless filter of a depth-9 search without
-          // iterative deepening; it also spares the clock.
-          deep = Ply;
-        }
+        cut = vertical_filter<Ply>(d);
+        if (cut) deep = Ply;
       }
     }
-    if constexpr (t.time_check) time_check();
+    if constexpr (t.time_check) {
+      if (!cut) time_check<Ply>();
+    }
   }
   hand_over<Ply, WhiteMoved>(ff, fr, tf, tr);
   Replies::template run<Ply, !WhiteMoved>();

@@ -1,4 +1,4 @@
-// The ply nodes of plies 2 to 9: the node template with the search's own
+// The ply nodes of plies 2 to 13 and the ply-14 leaf: the node template with the search's own
 // replies, instantiated for both chains, and their named entry points.
 #include "plies/ply_nodes.hpp"
 

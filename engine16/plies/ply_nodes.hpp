@@ -1,4 +1,4 @@
-// The ply nodes of plies 2 to 9 of both chains as the moves of the ply above
+// The ply nodes of plies 2 to 13 and the ply-14 leaf of both chains as the moves of the ply above
 // call them. The move into the node has been played on the trial board tab2
 // and found legal; the node leaves its value in ply_value[Ply] (alfa2, beta3,
 // ...), from the engine's point of view.
@@ -17,7 +17,7 @@ template <int Ply, bool WhiteMoved>
 void ply_node(int from_file, int from_rank, int to_file, int to_rank);
 
 // The plies served by the node template.
-#define ENGINE16_EACH_NODE_PLY(M) M(2) M(3) M(4) M(5) M(6) M(7) M(8) M(9)
+#define ENGINE16_EACH_NODE_PLY(M) ENGINE16_EACH_PLY_FROM_2(M) M(14)
 
 #define ENGINE16_PLY_NODE(N)                                                        \
   extern template void ply_node<N, true>(int, int, int, int);                       \

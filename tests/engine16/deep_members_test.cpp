@@ -1,4 +1,4 @@
-// The named members of plies 2 to 8 with the search's own nodes as children:
+// The named members of plies 2 to 13 with the search's own nodes as children:
 // each name reaches the member of its ply and colour, and a ply-2 capture is
 // valued through the ply-3 entry, by memory table 3 or by the ply-3 leaf.
 #include "deep_fixture.hpp"
@@ -59,8 +59,22 @@ TEST_F(DeepMembers, EachNameReachesItsPlyAndColour) {
       {5, "bc8 kh8 Kh1", false, analiselivretest_bispo_p_deep5, "c8", nullptr, "c8f5", 1, 0},
       {3, "Ke1 Rh1 kh8", true, analiselivre_rei_b_deep3, "e1", nullptr, nullptr, 6, 0},
       {2, "nc4 Pe5 Kh1 kh8", false, gerador_p_deep2, "e5", nullptr, nullptr, 1, 0},
+      // Plies 9 to 13; ply 13's moves are scored by the ply-14 leaf.
+      {13, "rd4 Pc3 Bg7 Ke4 Ra4 Qd8 Nf5 kh6", true, gerador_b_deep13, "d4", nullptr, nullptr, 1, 1},  // last ply
+      {12, "rd4 Pc3 Bg7 Ke4 Ra4 Qd8 Nf5 kh6", true, gerador_b_deep12, "d4", nullptr, nullptr, 6, 0},
+      {12, "Rd1 pe2 kh8 Kh1", false, geradortest_p_deep12, "d1", "e2d1", nullptr, 1, 0},
+      {13, "Rd1 pe2 kh8 Kh1", false, analisepositive_peao_p_deep13, "e2", nullptr, nullptr, 2, 0},
+      {9, "Rd1 pe2 kh8 Kh1", false, analisepositive_peao_p_deep9, "e2", nullptr, nullptr, 2, 0},
+      {11, "Pe7 Kh1 kh8", true, analisepositive_peao_b_deep11, "e7", nullptr, nullptr, 1, 0},
+      {11, "qd4 kh8 Kh1", false, analiselivre_dama_p_deep11, "d4", nullptr, nullptr, 1, 1},  // single reply
+      {13, "Nd4 kh8 Kh1", true, analiselivre_cavalo_b_deep13, "d4", nullptr, nullptr, 1, 1},
+      {10, "Qd4 kh8 Kh1", true, analiselivre_dama_b_deep10, "d4", nullptr, nullptr, 26, 0},
+      {9, "bc8 kh8 Kh1", false, analiselivretest_bispo_p_deep9, "c8", nullptr, "c8f5", 1, 0},  // no single reply
+      {13, "pe7 kh8 Kh1", false, analiselivre_peao_p_deep13, "e7", nullptr, nullptr, 2, 0},  // pawn steps go on
+      {11, "Ke1 Rh1 kh8", true, analiselivre_rei_b_deep11, "e1", nullptr, nullptr, 1, 1},  // castling first
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "ply " << c.ply << " " << c.pieces);
     ply_position(c.ply, c.pieces, c.white);
     count_material(c.ply);
     deep = c.ply;  // the next ply scores its leaf

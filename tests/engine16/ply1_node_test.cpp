@@ -290,13 +290,14 @@ TEST_F(Ply1Node, IterativeDeepeningSettlesAForcedMate) {
   // Without a mate the full pass follows and reports once, after both passes
   // have searched the replies to depth 9.
   position(kQueenCheck);
+  hash_table_empty_deep_all();  // no record of an earlier test's search
   FULL3 = FULL4 = FULL5 = 0;
   inc3b = inc4p = inc5b = 0;  // hashfull 0
   testing::internal::CaptureStdout();
   search_root_move("d1d4");
   const std::string out = testing::internal::GetCapturedStdout();
   EXPECT_EQ(curr, 1);
-  EXPECT_TRUE(root_move_lines(out, "info score cp -389 depth 9 currmove d1d4 currmovenumber 1 nodes 1767 time ",
+  EXPECT_TRUE(root_move_lines(out, "info score cp -389 depth 10 currmove d1d4 currmovenumber 1 nodes 1828 time ",
                               " hashfull 2 pv d1d4 d8d4 a1b1 d4e4 b1c1 e4f4 a1b1 h7g7"))
       << out;
   EXPECT_EQ(deep, 9);

@@ -1,7 +1,9 @@
-// The ply nodes of plies 2 to 9 of both chains, with stub replies in place of
-// the generators and expanders: what every ply shares (leaf, hand-over, mate
-// and stalemate) and what only some plies do (repetition, memory tables,
-// iterative deepening, vertical filter, time check, pawn-structure term).
+// The ply nodes of plies 2 to 13 and the ply-14 leaf of both chains, with stub
+// replies in place of the generators and expanders: what every ply shares
+// (leaf, hand-over, mate and stalemate) and what only some plies do
+// (repetition, memory tables, iterative deepening, vertical filters, time
+// checks, pawn-structure term).
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -38,27 +40,34 @@ struct Rules {
   bool repetition;      // a repeated position scores "Confidence"
   bool deepening;       // iterative-deepening pass from depth 9 without DEEP9
   bool pawn_structure;  // the leaf adds the pawn-structure term
-  float filter_margin;  // vertical filter, 0 for none
-  bool time_check;
+  float filter_margin;  // margin filter, 0 for none
+  char bound_filter;    // filter on the ancestor values alone: '<' strict, '=' inclusive, 0 none
+  bool time_check;      // depth from which the clock is read: ply + 2
 };
-constexpr Rules kRules[10] = {
+constexpr Rules kRules[15] = {
     {}, {},
-    /* 2 */ {true, true, false, 0.0f, false},
-    /* 3 */ {false, true, false, 100.0f, false},
-    /* 4 */ {false, false, true, 0.0f, false},
-    /* 5 */ {false, false, false, 50.0f, false},
-    /* 6 */ {false, false, true, 0.0f, false},
-    /* 7 */ {false, false, false, 25.0f, true},
-    /* 8 */ {false, false, true, 0.0f, false},
-    /* 9 */ {false, false, false, 0.0f, false},
+    /* 2 */ {true, true, false, 0.0f, 0, false},
+    /* 3 */ {false, true, false, 100.0f, 0, false},
+    /* 4 */ {false, false, true, 0.0f, 0, false},
+    /* 5 */ {false, false, false, 50.0f, 0, false},
+    /* 6 */ {false, false, true, 0.0f, 0, false},
+    /* 7 */ {false, false, false, 25.0f, 0, true},
+    /* 8 */ {false, false, true, 0.0f, 0, false},
+    /* 9 */ {false, false, false, 0.0f, '<', true},
+    /* 10 */ {false, false, true, 0.0f, 0, false},
+    /* 11 */ {false, false, false, 0.0f, '=', true},
+    /* 12 */ {false, false, true, 0.0f, 0, false},
+    /* 13 */ {false, false, false, 0.0f, 0, false},
+    /* 14 */ {false, false, true, 0.0f, 0, false},
 };
 
 using NodeFn = void (*)(int, int, int, int);
 template <int Ply>
 constexpr NodeFn kNode[2] = {plies::node<Ply, false, StubReplies>, plies::node<Ply, true, StubReplies>};
 NodeFn node_of(int ply, bool white_moved) {
-  constexpr const NodeFn* nodes[10] = {nullptr, nullptr, kNode<2>, kNode<3>, kNode<4>,
-                                       kNode<5>, kNode<6>, kNode<7>, kNode<8>, kNode<9>};
+  constexpr const NodeFn* nodes[15] = {nullptr,   nullptr,   kNode<2>,  kNode<3>,  kNode<4>,
+                                       kNode<5>,  kNode<6>,  kNode<7>,  kNode<8>,  kNode<9>,
+                                       kNode<10>, kNode<11>, kNode<12>, kNode<13>, kNode<14>};
   return nodes[ply][white_moved ? 1 : 0];
 }
 
@@ -124,18 +133,19 @@ class PlyNode : public search_fixture::SearchTest {
 // The leaf: the engine's material minus the opponent's after the move, with
 // the ratio term subtracted after the opponent's move (even plies) and added
 // after the engine's (odd plies). Each capture leaves 510 against 460, so the
-// leaf is +-(50 + 510 / 460). The pawn-structure term comes at plies 4, 6, 8.
+// leaf is +-(50 + 510 / 460). The pawn-structure term comes at the even plies
+// from 4 on and at the ply-14 leaf.
 TEST_F(PlyNode, LeafValueOfEveryPly) {
   extradef = 1;
   const float ratio = static_cast<float>(50.0 + 510.0 / 460.0);
-  for (int ply = 2; ply <= 9; ++ply) {
+  for (int ply = 2; ply <= kLeafPly; ++ply) {
     for (const Capture& c : {kWhiteTakes, kBlackTakes}) {
       for (byte extra : {0, 1}) {
         SCOPED_TRACE(testing::Message() << "ply " << ply << (c.white ? " White" : " Black") << " extra " << int(extra));
         deep = ply - 1;
         EXTRA_EVAL = extra;
         extraeval = 777.0f;
-        material_b[ply] = material_p[ply] = -1.0f;
+        if (ply < kLeafPly) material_b[ply] = material_p[ply] = -1.0f;  // ply 14 keeps no materials
         enter(ply, c);
         const bool pawn_structure = kRules[ply].pawn_structure;
         const float leaf = ply % 2 ? ratio : -ratio;
@@ -147,36 +157,75 @@ TEST_F(PlyNode, LeafValueOfEveryPly) {
           EXPECT_EQ(ply_value[ply], leaf);
         }
         EXPECT_TRUE(StubReplies::calls.empty());
-        EXPECT_EQ(material_b[ply], -1.0f);  // a leaf hands nothing down
-        EXPECT_EQ(material_p[ply], -1.0f);
+        if (ply < kLeafPly) {
+          EXPECT_EQ(material_b[ply], -1.0f);  // a leaf hands nothing down
+          EXPECT_EQ(material_p[ply], -1.0f);
+        }
       }
     }
   }
 }
 
-// Ply 9 is not built: it scores its leaf at every depth from 8 on.
-TEST_F(PlyNode, PlyNineScoresItsLeafAtEveryDepth) {
-  for (int depth : {8, 9, 13}) {
-    deep = depth;
-    enter(9, kWhiteTakes);
-    EXPECT_EQ(beta9, 50.0f) << depth;
-    EXPECT_TRUE(StubReplies::calls.empty());
-    EXPECT_EQ(deep, depth);
+// The leaf values of the deep plies in positions of their own: captures,
+// promotions and en-passant captures, with and without the ratio term. The
+// materials are those of the ply above the node.
+TEST_F(PlyNode, LeafValuesOfTheDeepPlies) {
+  struct Case {
+    int ply;
+    Capture move;
+    float white, black;  // materials of the ply above
+    float plain, ratio;  // the leaf without and with "Extra definition"
+  };
+  const auto f = [](double v) { return static_cast<float>(v); };
+  const Case cases[] = {
+      // White-root ply 10 after a quiet Black knight move.
+      {10, {false, "Ke1 ke8 nb8", "b8c6"}, 420.0f, 390.0f, 30.0f, f(30.0 - 390.0 / 420.0)},
+      // Black-root ply 9 after a quiet Black move.
+      {9, {false, "Ke1 ke8 nb8", "b8c6"}, 400.0f, 500.0f, 100.0f, f(100.0 + 500.0 / 400.0)},
+      // White-root ply 12: a quiet Black move, then Black's en-passant capture
+      // (the 10 goes to Black, nothing is taken from White).
+      {12, {false, "Ke1 ke8 nb8", "b8c6"}, 400.0f, 300.0f, 100.0f, 99.25f},
+      {12, {false, "Ke1 Pe4 ke8 pd4", "d4e3"}, 400.0f, 300.0f, 90.0f, f(90.0 - 310.0 / 400.0)},
+      // Black-root ply 13: a Black rook takes a White knight, a Black queen a White rook.
+      {13, {false, "Ke1 Nc3 ke8 rc6", "c6c3"}, 510.0f, 500.0f, 22.0f, f(22.0 + 500.0 / 478.0)},
+      {13, {false, "Ke1 Rc3 ke8 qc6", "c6c3"}, 510.0f, 500.0f, 40.0f, f(40.0 + 500.0 / 460.0)},
+      // The ply-14 leaf, white-root chain: a Black pawn on b2 takes the rook on
+      // a1 and promotes.
+      {14, {false, "Ke1 Ra1 ke8 pb2", "b2a1"}, 400.0f, 380.0f, -110.0f, f(-110.0 - 460.0 / 350.0)},
+      // Black-root chain: a White pawn on e5 takes en passant on d6.
+      {14, {true, "Ke1 Pe5 ke8 pd5", "e5d6"}, 400.0f, 380.0f, -30.0f, f(-30.0 - 410.0 / 380.0)},
+  };
+  for (const Case& c : cases) {
+    for (byte ratio : {0, 1}) {
+      SCOPED_TRACE(testing::Message() << "ply " << c.ply << " " << c.move.move << " ratio " << int(ratio));
+      extradef = ratio;
+      deep = c.ply - 1;
+      enter(c.ply, c.move, c.white, c.black);
+      EXPECT_EQ(ply_value[c.ply], ratio ? c.ratio : c.plain);
+      EXPECT_TRUE(StubReplies::calls.empty());
+    }
   }
-  deep = 7;
-  beta9 = 3.0f;
-  enter(9, kWhiteTakes);
-  EXPECT_EQ(beta9, 3.0f);
+  // The bonuses are set also where the node does nothing else.
+  deep = 12;
+  ply_value[kLeafPly] = 3.0f;
+  enter(kLeafPly, {false, "Ke1 Ra1 ke8 pb2", "b2a1"});
+  EXPECT_EQ(alfa14, 3.0f);
+  EXPECT_EQ(promocao, kPromotionBonus);
+  EXPECT_EQ(ppassado, 0);
+  enter(kLeafPly, {true, "Ke1 Pe5 ke8 pd5", "e5d6"});
+  EXPECT_EQ(alfa14, 3.0f);
+  EXPECT_EQ(promocao, 0);
+  EXPECT_EQ(ppassado, kEnPassantBonus);
 }
 
 // Expansion: the materials, the board of the ply with the move played, the
 // side to move, the cleared cut flag, the principal-variation slot, and the
 // value of a position without a legal move (mate, stalemate) or with one.
 TEST_F(PlyNode, HandOverAndScoresOfPositionsWithoutAMove) {
-  for (int ply = 2; ply <= 8; ++ply) {
+  for (int ply = 2; ply < kLeafPly; ++ply) {
     for (const Capture& c : {kWhiteTakes, kBlackTakes}) {
       SCOPED_TRACE(testing::Message() << "ply " << ply << (c.white ? " White" : " Black"));
-      deep = 8;
+      deep = std::max(8, ply);
       cut_flag[ply] = 1;
       std::memset(pv_text, ' ', sizeof pv_text);
       StubReplies::calls.clear();
@@ -192,7 +241,10 @@ TEST_F(PlyNode, HandOverAndScoresOfPositionsWithoutAMove) {
       EXPECT_EQ(nd, ply);
       const int to = sq(std::string_view(c.move + 2, 2));
       EXPECT_EQ(tabd[ply][to], tabd[ply - 1][sq(std::string_view(c.move, 2))]);
-      EXPECT_EQ(std::string(pv_text[ply - 1], 4), c.move);
+      // Only the plies up to 8 write the principal-variation text.
+      if (ply <= 8) {
+        EXPECT_EQ(std::string(pv_text[ply - 1], 4), c.move);
+      }
       for (int k = 0; k < 8; ++k) {
         if (k != ply - 1) {
           EXPECT_EQ(pv_text[k][0], ' ');
@@ -212,17 +264,19 @@ TEST_F(PlyNode, HandOverAndScoresOfPositionsWithoutAMove) {
         X_D[p] = 0;
         ply_value[p] = 12.0f;
       };
-      pv_text[ply - 1][0] = 'x';
+      if (ply <= 8) pv_text[ply - 1][0] = 'x';
       enter(ply, c);
       EXPECT_EQ(ply_value[ply], 12.0f);
-      EXPECT_EQ(pv_text[ply - 1][0], 'x');  // a written slot stays
+      if (ply <= 8) {
+        EXPECT_EQ(pv_text[ply - 1][0], 'x');  // a written slot stays
+      }
     }
   }
 }
 
 // Below its depth a node writes nothing; ply 2 tests nothing at depth 0.
 TEST_F(PlyNode, DepthBelowTheLeafDoesNothing) {
-  for (int ply = 2; ply <= 8; ++ply) {
+  for (int ply = 2; ply <= kLeafPly; ++ply) {
     deep = ply - 2;
     ply_value[ply] = 5.0f;
     enter(ply, kWhiteTakes);
@@ -399,45 +453,95 @@ TEST_F(PlyNode, MarginlessFilterOfPlySevenAtDepthNine) {
   }
 }
 
-// The time check of ply 7: a late search at depth 9 goes on at depth 7, a
-// deeper one four plies shallower; fixed depth (CPU 0) and other plies never.
-TEST_F(PlyNode, TimeCheckAtPlySevenOnly) {
+// The time checks of plies 7, 9 and 11, from two plies past the ply on: there
+// a late search goes on two plies shallower; deeper, at plies 7 and 9, a
+// search late after a third of the budget goes on four plies shallower (at
+// ply 9 never below 9). Fixed depth (CPU 0) never shortens.
+TEST_F(PlyNode, TimeChecksOfPliesSevenNineEleven) {
   DEEP9 = 1;
-  tempo = 600000;
   struct Case {
-    int ply, depth, cpu, elapsed, seen;
+    int ply, depth, cpu, tempo, elapsed, seen;
   };
   const Case cases[] = {
-      {7, 9, 2, 10000, 9},  {7, 9, 2, 15000, 7},   {7, 9, 0, 15000, 9},  {7, 11, 2, 200000, 7},
-      {7, 13, 2, 200000, 9}, {7, 11, 2, 150000, 11},
+      {7, 9, 2, 600000, 10000, 9},    {7, 9, 2, 600000, 15000, 7},    {7, 9, 0, 600000, 15000, 9},
+      {7, 11, 2, 600000, 200000, 7},  {7, 13, 2, 600000, 200000, 9},  {7, 11, 2, 600000, 150000, 11},
+      {7, 9, 1, 900000, 30000, 7},    {7, 9, 1, 900000, 29999, 9},
+      {9, 9, 2, 600000, 900000, 9},   {9, 10, 2, 600000, 900000, 10}, {9, 11, 2, 600000, 15000, 9},
+      {9, 11, 2, 600000, 14999, 11},  {9, 11, 2, 600001, 15000, 11},  {9, 11, 2, 600001, 20000, 9},
+      {9, 11, 2, 60000, 12000, 9},    {9, 11, 2, 60000, 11999, 11},   {9, 11, 0, 600000, 15000, 11},
+      {9, 13, 2, 60000, 20000, 9},    {9, 13, 2, 60000, 19999, 13},   {9, 13, 0, 60000, 20000, 13},
+      {9, 12, 2, 60000, 20000, 9},    // four plies shallower would leave 8
+      {9, 12, 2, 60000, 19999, 12},
+      {11, 11, 2, 600000, 900000, 11}, {11, 12, 2, 600000, 900000, 12}, {11, 13, 2, 600000, 15000, 11},
+      {11, 13, 2, 600000, 14999, 13},  {11, 13, 2, 60000, 12000, 11},   {11, 13, 2, 60000, 11999, 13},
+      {11, 13, 2, 900000, 30000, 11},  {11, 13, 2, 900000, 29999, 13},  {11, 13, 0, 600000, 15000, 13},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "ply " << c.ply << " depth " << c.depth << " elapsed " << c.elapsed);
+    SCOPED_TRACE(testing::Message() << "ply " << c.ply << " depth " << c.depth << " tempo " << c.tempo
+                                    << " elapsed " << c.elapsed << " CPU " << c.cpu);
     deep = c.depth;
     CPU = c.cpu;
+    tempo = c.tempo;
     inicio = clock_ms() - c.elapsed;
     StubReplies::calls.clear();
     enter(c.ply, kWhiteTakes);
+    ASSERT_EQ(StubReplies::calls.size(), 1u);
     EXPECT_EQ(StubReplies::calls[0].deep, c.seen);
     EXPECT_EQ(deep, c.depth);
   }
-  // Late at every ply: only the plies with the time check lower the depth.
+  // Very late at every ply of a depth-13 search: only the plies with a time
+  // check shorten it.
   CPU = 2;
-  for (int ply = 2; ply <= 8; ++ply) {
-    deep = 9;
-    inicio = clock_ms() - 15000;
+  tempo = 600000;
+  for (int ply = 2; ply < kLeafPly; ++ply) {
+    deep = 13;
+    inicio = clock_ms() - 500000;
     StubReplies::calls.clear();
     enter(ply, kWhiteTakes);
-    EXPECT_EQ(StubReplies::calls[0].deep, kRules[ply].time_check ? 7 : 9) << ply;
+    ASSERT_EQ(StubReplies::calls.size(), 1u) << ply;
+    const int seen = ply == 7 || ply == 9 ? 9 : ply == 11 ? 11 : 13;
+    EXPECT_EQ(StubReplies::calls[0].deep, seen) << ply;
+    EXPECT_EQ(deep, 13);
   }
-  // A long budget: late at a thirtieth of it.
-  tempo = 900000;
-  CPU = 1;
-  deep = 9;
-  inicio = clock_ms() - 30000;
-  StubReplies::calls.clear();
-  enter(7, kWhiteTakes);
-  EXPECT_EQ(StubReplies::calls[0].deep, 7);
+}
+
+// The filters of plies 9 (strict) and 11 (inclusive) compare the balance
+// after the move with every ancestor value of the engine's plies alone: no
+// margin, no root balance, no exemption of large values. A cut spares the
+// clock: the depth goes straight to the ply.
+TEST_F(PlyNode, VerticalFiltersOfPliesNineAndEleven) {
+  VERTICAL_filt = 1;
+  CPU = 2;
+  materialflot0 = 1000.0f;  // a margin filter would cut every move
+  for (int ply : {9, 11}) {
+    for (const Capture& c : {kWhiteTakes, kBlackTakes}) {
+      const float d = plies::white_root(ply, c.white) == c.white ? 50.0f : -50.0f;
+      for (int k = 0; k < ply; k += 2) {
+        for (float offset : {-1.0f, 0.0f, 1.0f, 200.0f}) {
+          SCOPED_TRACE(testing::Message() << "ply " << ply << (c.white ? " White" : " Black") << " ancestor "
+                                          << k << " bound d+" << offset);
+          for (int n = 0; n < ply; n += 2) ply_value[n] = -kInfinity;
+          ply_value[k] = d + offset;
+          deep = 13;
+          tempo = 600000;
+          inicio = clock_ms();  // in time
+          StubReplies::calls.clear();
+          enter(ply, c);
+          ASSERT_EQ(StubReplies::calls.size(), 1u);
+          const bool cut = offset > 0.0f || (offset == 0.0f && kRules[ply].bound_filter == '=');
+          EXPECT_EQ(StubReplies::calls[0].deep, cut ? ply : 13);
+          EXPECT_EQ(deep, 13);
+        }
+      }
+      // Off: no filter.
+      VERTICAL_filt = 0;
+      ply_value[0] = d + 200.0f;
+      StubReplies::calls.clear();
+      enter(ply, c);
+      EXPECT_EQ(StubReplies::calls[0].deep, 13);
+      VERTICAL_filt = 1;
+    }
+  }
 }
 
 }  // namespace

@@ -74,8 +74,7 @@ inline void reset_search_globals(bool white, int depth) {
   peca = 0;
   curr = 0;
   nd = 0;
-  aa1 = bb1 = cc1 = dd1 = -1;
-  aa1v = bb1v = cc1v = dd1v = -1;
+  reset_stored_moves();  // the cut moves of every ply, as a new search finds them
   std::memset(tabr1, 1, sizeof tabr1);
   for (int n = 1; n <= kPlies; ++n) X_D[n] = XEQUE_MATE[n] = 1;
 }
