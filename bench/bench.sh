@@ -4,20 +4,20 @@
 # uci, isready, ucinewgame, isready, position startpos moves ..., go).
 # Prints one line per program: the median over the runs of the total answer
 # time, its minimum and maximum, and the median answer time per position.
-# Then ostrel16, when timed, searches the same positions with "fixed deep" at
-# depths 3, 5 and 7: one line per depth with the total nodes, the time and the
-# nodes per second.
+# Then ostrel16 and ostrel11, when timed, search the same positions with
+# "fixed deep" (ostrel16 at depths 3, 5 and 7, ostrel11 at depths 1, 2 and 3):
+# one line per depth with the total nodes, the time and the nodes per second.
 #
-# With --signature only the search signature of ostrel16 is printed: its total
-# nodes at "fixed deep" depths 1, 3 and 5 and a hash of every move it chose.
-# A change that is not meant to alter the search keeps that line unchanged.
+# With --signature only the search signatures of ostrel16 and ostrel11 are
+# printed: total nodes at "fixed deep" depths (1, 3 and 5; 1 and 3) and a hash
+# of every move chosen. A change not meant to alter a search keeps its line.
 #
 # Usage: bench/bench.sh [--runs N] [--go "go wtime X btime Y"] [--bin DIR] [--positions FILE] [--signature] [PROGRAM...]
 #   --runs N        timed runs over the whole set (default 5)
 #   --go LINE       the go line (default "go wtime 60000 btime 60000")
 #   --bin DIR       where the programs and bench_uci are (default build/release/bin)
 #   --positions F   the positions file (default bench/positions.txt)
-#   --signature     print the search signature of ostrel16 and nothing else
+#   --signature     print the search signatures of ostrel16 and ostrel11 and nothing else
 #   PROGRAM...      names in DIR or paths of programs to time
 #                   (default: those of ostrel16 ostrel11 ostrel117 ostrel10a ostrel10b ostrel10c that exist)
 set -euo pipefail
@@ -41,8 +41,10 @@ while [ $# -gt 0 ]; do
   esac
 done
 if [ "$signature" = 1 ]; then
-  [ -x "$bin/bench_uci" ] && [ -x "$bin/ostrel16" ] || { echo "bench.sh: build bench_uci and ostrel16 in $bin first" >&2; exit 2; }
-  exec "$bin/bench_uci" --program "$bin/ostrel16" --positions "$positions" --depth 1 --depth 3 --depth 5 --signature
+  [ -x "$bin/bench_uci" ] && [ -x "$bin/ostrel16" ] && [ -x "$bin/ostrel11" ] ||
+    { echo "bench.sh: build bench_uci, ostrel16 and ostrel11 in $bin first" >&2; exit 2; }
+  "$bin/bench_uci" --program "$bin/ostrel16" --positions "$positions" --depth 1 --depth 3 --depth 5 --signature
+  exec "$bin/bench_uci" --program "$bin/ostrel11" --positions "$positions" --depth 1 --depth 3 --signature
 fi
 if [ ${#programs[@]} -eq 0 ]; then
   programs=(ostrel16 ostrel11 ostrel117 ostrel10a ostrel10b ostrel10c)
@@ -65,9 +67,10 @@ for p in "${programs[@]}"; do
     continue
   fi
   "$bin/bench_uci" --program "$path" --positions "$positions" --runs "$runs" --go "$go" || status=1
-  if [ "$(basename "$path")" = ostrel16 ]; then
-    "$bin/bench_uci" --program "$path" --positions "$positions" --depth 3 --depth 5 --depth 7 || status=1
-  fi
+  case "$(basename "$path")" in
+    ostrel16) "$bin/bench_uci" --program "$path" --positions "$positions" --depth 3 --depth 5 --depth 7 || status=1 ;;
+    ostrel11) "$bin/bench_uci" --program "$path" --positions "$positions" --depth 1 --depth 2 --depth 3 || status=1 ;;
+  esac
   timed=$((timed + 1))
 done
 if [ "$timed" -eq 0 ]; then
