@@ -12,9 +12,14 @@
 // signature line: the total nodes of each depth and a hash of every bestmove,
 // which a change not meant to alter the search must keep.
 //
+// With --go-depth each position is instead searched with the --go line at the
+// program's own level ("Own book" off), so that the depth comes from the go
+// line's time value; the depth and nodes of the final info line are printed
+// per position, then the total nodes, the time and the nodes per second.
+//
 // Positions file: one position a line, a move list from the start position
-// ("e2e4 e7e5 g1f3") or "startpos"; blank lines and lines starting with #
-// are skipped.
+// ("e2e4 e7e5 g1f3"), "startpos", or "fen " and a FEN (sent as
+// "position fen ..."); blank lines and lines starting with # are skipped.
 #include "chess.hpp"
 #include "process.hpp"
 #include "tool_support.hpp"
@@ -47,7 +52,8 @@ std::string ms(double seconds) {
   return buf;
 }
 
-bool read_positions(const std::string& path, std::vector<std::vector<std::string>>& out, std::string& error) {
+// Reads the positions file into the position lines sent to the engine.
+bool read_positions(const std::string& path, std::vector<std::string>& out, std::string& error) {
   std::ifstream in(path);
   if (!in) {
     error = "cannot read " + path;
@@ -57,8 +63,22 @@ bool read_positions(const std::string& path, std::vector<std::vector<std::string
   for (int n = 1; std::getline(in, line); ++n) {
     std::vector<std::string> words = split_words(line);
     if (words.empty() || words[0][0] == '#') continue;
-    if (words.size() == 1 && words[0] == "startpos") words.clear();
     Position pos;
+    if (words[0] == "fen") {
+      std::string fen;
+      for (size_t i = 1; i < words.size(); ++i) fen += (i > 1 ? " " : "") + words[i];
+      if (!pos.set_fen(fen)) {
+        error = path + ":" + std::to_string(n) + ": bad FEN";
+        return false;
+      }
+      if (pos.outcome() != Outcome::Ongoing) {
+        error = path + ":" + std::to_string(n) + ": the game is over in this position";
+        return false;
+      }
+      out.push_back("position fen " + fen);
+      continue;
+    }
+    if (words.size() == 1 && words[0] == "startpos") words.clear();
     for (const std::string& m : words) {
       if (!pos.play(m)) {
         error = path + ":" + std::to_string(n) + ": illegal move " + m;
@@ -69,7 +89,7 @@ bool read_positions(const std::string& path, std::vector<std::vector<std::string
       error = path + ":" + std::to_string(n) + ": the game is over in this position";
       return false;
     }
-    out.push_back(words);
+    out.push_back(position_line(words));
   }
   if (out.empty()) error = path + " holds no position";
   return !out.empty();
@@ -93,7 +113,7 @@ bool await(Child& child, const std::string& prefix, double timeout, std::string&
 // One answer of a fresh engine; the answer time in seconds, or a negative
 // value with error set.
 double time_answer(const std::string& program, const std::vector<std::string>& options,
-                   const std::vector<std::string>& moves, const std::string& go, double timeout, std::string& error) {
+                   const std::string& position, const std::string& go, double timeout, std::string& error) {
   Child child({program});
   bool ok = child.send("uci") && await(child, "uciok", timeout, error);
   for (const std::string& o : options) ok = ok && child.send(o);
@@ -101,7 +121,7 @@ double time_answer(const std::string& program, const std::vector<std::string>& o
        child.send("isready") && await(child, "readyok", timeout, error);
   if (!ok) return -1;
   const auto t0 = Clock::now();
-  if (!child.send(position_line(moves)) || !child.send(go) || !await(child, "bestmove", timeout, error)) return -1;
+  if (!child.send(position) || !child.send(go) || !await(child, "bestmove", timeout, error)) return -1;
   const double answer = std::chrono::duration<double>(Clock::now() - t0).count();
   if (!child.send("isready") || !await(child, "readyok", timeout, error)) return -1;
   child.send("quit");
@@ -109,29 +129,33 @@ double time_answer(const std::string& program, const std::vector<std::string>& o
   return answer;
 }
 
-// What a fixed-depth answer reports: the nodes of the last info line before
-// the "bestmove" line and the bestmove line itself.
+// What a searched answer reports: the nodes and depth of the last info line
+// with nodes before the "bestmove" line and the bestmove line itself.
 struct DepthAnswer {
   std::int64_t nodes = -1;
+  long depth = -1;
   std::string bestmove;
   double seconds = 0;
 };
 
+// With depth < 0 the program keeps its own level and the go line decides.
 bool answer_at_depth(const std::string& program, const std::vector<std::string>& options, long depth,
-                     const std::vector<std::string>& moves, const std::string& go, double timeout,
+                     const std::string& position, const std::string& go, double timeout,
                      DepthAnswer& out, std::string& error) {
   Child child({program});
   std::vector<std::string> lines = options;
   lines.push_back("setoption name Own book value false");
-  lines.push_back("setoption name CPU power level value fixed deep");
-  lines.push_back("setoption name Deep value " + std::to_string(depth));
+  if (depth >= 0) {
+    lines.push_back("setoption name CPU power level value fixed deep");
+    lines.push_back("setoption name Deep value " + std::to_string(depth));
+  }
   bool ok = child.send("uci") && await(child, "uciok", timeout, error);
   for (const std::string& o : lines) ok = ok && child.send(o);
   ok = ok && child.send("isready") && await(child, "readyok", timeout, error) && child.send("ucinewgame") &&
        child.send("isready") && await(child, "readyok", timeout, error);
   if (!ok) return false;
   const auto t0 = Clock::now();
-  if (!child.send(position_line(moves)) || !child.send(go)) return false;
+  if (!child.send(position) || !child.send(go)) return false;
   std::string line;
   bool eof = false;
   while (true) {
@@ -142,8 +166,14 @@ bool answer_at_depth(const std::string& program, const std::vector<std::string>&
     }
     if (line.rfind("bestmove", 0) == 0) break;
     const std::vector<std::string> words = split_words(line);
+    if (words.empty() || words[0] != "info") continue;
+    long depth_here = -1;
     for (size_t i = 0; i + 1 < words.size(); ++i) {
-      if (words[0] == "info" && words[i] == "nodes") out.nodes = std::stoll(words[i + 1]);
+      if (words[i] == "depth") depth_here = std::atol(words[i + 1].c_str());
+      if (words[i] == "nodes") {
+        out.nodes = std::stoll(words[i + 1]);
+        out.depth = depth_here;
+      }
     }
   }
   out.seconds = std::chrono::duration<double>(Clock::now() - t0).count();
@@ -167,7 +197,7 @@ std::uint32_t hash_text(std::uint32_t h, const std::string& text) {
 }
 
 int run_depths(const std::string& program, const std::vector<std::string>& options,
-               const std::vector<long>& depths, const std::vector<std::vector<std::string>>& positions,
+               const std::vector<long>& depths, const std::vector<std::string>& positions,
                const std::string& go, double timeout, bool signature, const std::string& expect) {
   const std::string name = program.substr(program.find_last_of('/') + 1);
   std::uint32_t moves_hash = 2166136261u;
@@ -175,12 +205,11 @@ int run_depths(const std::string& program, const std::vector<std::string>& optio
   for (long depth : depths) {
     std::int64_t nodes = 0;
     double seconds = 0;
-    for (const std::vector<std::string>& pos : positions) {
+    for (const std::string& pos : positions) {
       DepthAnswer answer;
       std::string error;
       if (!answer_at_depth(program, options, depth, pos, go, timeout, answer, error)) {
-        std::cerr << "bench_uci: " << program << " depth " << depth << ": " << error << " at \""
-                  << position_line(pos) << "\"\n";
+        std::cerr << "bench_uci: " << program << " depth " << depth << ": " << error << " at \"" << pos << "\"\n";
         return 1;
       }
       nodes += answer.nodes;
@@ -208,6 +237,32 @@ int run_depths(const std::string& program, const std::vector<std::string>& optio
   return 0;
 }
 
+// Every position searched with the go line at the program's own level: one
+// line per position with the depth and nodes of its final info line, then the
+// totals.
+int run_go_depth(const std::string& program, const std::vector<std::string>& options,
+                 const std::vector<std::string>& positions, const std::string& go, double timeout) {
+  const std::string name = program.substr(program.find_last_of('/') + 1);
+  std::int64_t nodes = 0;
+  double seconds = 0;
+  for (size_t p = 0; p < positions.size(); ++p) {
+    DepthAnswer answer;
+    std::string error;
+    if (!answer_at_depth(program, options, -1, positions[p], go, timeout, answer, error)) {
+      std::cerr << "bench_uci: " << program << " \"" << go << "\": " << error << " at \"" << positions[p] << "\"\n";
+      return 1;
+    }
+    nodes += answer.nodes;
+    seconds += answer.seconds;
+    std::printf("%s \"%s\" position %zu: info depth %ld, %lld nodes in %s ms\n", name.c_str(), go.c_str(), p + 1,
+                answer.depth, static_cast<long long>(answer.nodes), ms(answer.seconds).c_str());
+  }
+  const double nps = seconds > 0 ? static_cast<double>(nodes) / seconds : 0;
+  std::printf("%s \"%s\": %lld nodes in %s ms for %zu positions, %.0f nodes/s\n", name.c_str(), go.c_str(),
+              static_cast<long long>(nodes), ms(seconds).c_str(), positions.size(), nps);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -216,6 +271,7 @@ int main(int argc, char** argv) {
   std::vector<std::string> options;
   std::vector<std::string> depth_texts;
   bool signature = false;
+  bool go_depth = false;
   std::string expect;
   long runs = 5;
   double timeout = 600;
@@ -228,13 +284,15 @@ int main(int argc, char** argv) {
   cl.number("timeout", &timeout, 0.01, 1e6, "seconds allowed for one answer (default 600)");
   cl.texts("depth", &depth_texts, "run with \"fixed deep\" at this depth (0..9) and report the nodes");
   cl.flag("signature", &signature, "with --depth: print one line of total nodes per depth and a hash of the moves");
+  cl.flag("go-depth", &go_depth,
+          "search with the --go line at the program's own level (\"Own book\" off) and report the depth and nodes");
   cl.text("expect", &expect, "with --signature: the expected signature line; another one fails");
   std::string error;
   if (!cl.parse(argc, argv, error)) {
     std::cerr << "bench_uci: " << error << "\n" << cl.usage();
     return 2;
   }
-  std::vector<std::vector<std::string>> positions;
+  std::vector<std::string> positions;
   if (!read_positions(positions_path, positions, error)) {
     std::cerr << "bench_uci: " << error << "\n";
     return 2;
@@ -257,6 +315,7 @@ int main(int argc, char** argv) {
     std::cerr << "bench_uci: --signature needs --depth\n";
     return 2;
   }
+  if (go_depth) return run_go_depth(program, options, positions, go, timeout);
 
   std::vector<double> totals;
   std::vector<std::vector<double>> per_position(positions.size());
@@ -265,7 +324,7 @@ int main(int argc, char** argv) {
     for (size_t p = 0; p < positions.size(); ++p) {
       const double t = time_answer(program, options, positions[p], go, timeout, error);
       if (t < 0) {
-        std::cerr << "bench_uci: " << program << " " << error << " at \"" << position_line(positions[p]) << "\"\n";
+        std::cerr << "bench_uci: " << program << " " << error << " at \"" << positions[p] << "\"\n";
         return 1;
       }
       per_position[p].push_back(t);
