@@ -64,6 +64,7 @@ bool read_positions(const std::string& path, std::vector<std::string>& out, std:
     std::vector<std::string> words = split_words(line);
     if (words.empty() || words[0][0] == '#') continue;
     Position pos;
+    std::string sent;
     if (words[0] == "fen") {
       std::string fen;
       for (size_t i = 1; i < words.size(); ++i) fen += (i > 1 ? " " : "") + words[i];
@@ -71,25 +72,22 @@ bool read_positions(const std::string& path, std::vector<std::string>& out, std:
         error = path + ":" + std::to_string(n) + ": bad FEN";
         return false;
       }
-      if (pos.outcome() != Outcome::Ongoing) {
-        error = path + ":" + std::to_string(n) + ": the game is over in this position";
-        return false;
+      sent = "position fen " + fen;
+    } else {
+      if (words.size() == 1 && words[0] == "startpos") words.clear();
+      for (const std::string& m : words) {
+        if (!pos.play(m)) {
+          error = path + ":" + std::to_string(n) + ": illegal move " + m;
+          return false;
+        }
       }
-      out.push_back("position fen " + fen);
-      continue;
-    }
-    if (words.size() == 1 && words[0] == "startpos") words.clear();
-    for (const std::string& m : words) {
-      if (!pos.play(m)) {
-        error = path + ":" + std::to_string(n) + ": illegal move " + m;
-        return false;
-      }
+      sent = position_line(words);
     }
     if (pos.outcome() != Outcome::Ongoing) {
       error = path + ":" + std::to_string(n) + ": the game is over in this position";
       return false;
     }
-    out.push_back(position_line(words));
+    out.push_back(sent);
   }
   if (out.empty()) error = path + " holds no position";
   return !out.empty();
