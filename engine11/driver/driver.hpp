@@ -90,6 +90,12 @@ using RootAnalyser = void (*)(int file, int rank);
 
 enum Piece : std::uint8_t { kPawn, kKnight, kBishop, kRook, kQueen, kKing };
 
+// The code of a group's piece on tab for the engine's colour.
+inline constexpr int group_piece_code(Piece piece, bool white) {
+  constexpr int kCodes[6] = {kPeao, kCavalo, kBispo, kTorre, kDama, kRei};
+  return white ? kCodes[piece] : -kCodes[piece];
+}
+
 // One analyser group of the engine's colour: family 0 quiet moves, 1..5 the
 // captures of victim class 1 (pawn) .. 5 (queen); check 1 for the analysers of
 // checking moves (ch), 0 for the others (sh).
@@ -115,10 +121,22 @@ extern const RootSchedule kFirstMoveSchedule;
 // The analysers by colour (0 White, 1 Black), family, check mode and piece.
 extern RootAnalyser root_analysers[2][6][2][6];
 
+// The strategy values a sweep admits, from the top down.
+inline constexpr int kTopStrategy = 1000;
+inline constexpr int kLowStrategy = -1000;
+
 // One root sweep: ataque from 1000 down to -1000; at each value every group on
 // every square a1, a2, .., h8 that holds its piece, until the root stop flag
 // is raised.
 void root_sweep(std::span<const RootEntry> entries, bool white);
+// The same sweep with the same searches, in the same order and with the same
+// globals at every search and at its end, but the tests of each candidate run
+// once instead of at each of the 2001 values (see fast_root_sweep.cpp).
+void fast_root_sweep(std::span<const RootEntry> entries, bool white);
+// The sweep the schedules run: fast_root_sweep; the tests put root_sweep in
+// its place to watch the analyser calls or to compare the two.
+using RootSweep = void (*)(std::span<const RootEntry> entries, bool white);
+extern RootSweep root_sweep_in_use;
 // The sweeps of a schedule in order.
 void run_sweeps(const RootSchedule& schedule, bool white);
 // The root schedule of "Temperament", or the bare-king part, by the

@@ -33,11 +33,8 @@ RootAnalyser root_analysers[2][6][2][6] = {ENGINE11_ANALYSER_SIDE(b), ENGINE11_A
 
 namespace {
 
-constexpr int kTopStrategy = 1000;  // a sweep admits strategy values from 1000 ...
-constexpr int kLowStrategy = -1000;  // ... down to -1000
 constexpr float kBareKing = 110.0f;
 
-constexpr int kPieceCodes[6] = {kPeao, kCavalo, kBispo, kTorre, kDama, kRei};
 
 constexpr RootEntry cap(int victim_class, int check, Piece piece) {
   return {static_cast<std::uint8_t>(victim_class), static_cast<std::uint8_t>(check), piece};
@@ -121,13 +118,15 @@ const RootSchedule kPositionalSchedule{kOrderedEntries, kPositionalSweeps};
 const RootSchedule kBareKingSchedule{kBareKingEntries, kBareKingSweeps};
 const RootSchedule kFirstMoveSchedule{kFirstMoveEntries, kFirstMoveSweeps};
 
+RootSweep root_sweep_in_use = fast_root_sweep;
+
 void root_sweep(std::span<const RootEntry> entries, bool white) {
   const int colour = white ? 0 : 1;
   for (ataque = kTopStrategy; ataque >= kLowStrategy; --ataque) {
     if (corte_MAXcut) continue;  // the remaining passes only count
     for (const RootEntry& entry : entries) {
       const RootAnalyser analyser = root_analysers[colour][entry.family][entry.check][entry.piece];
-      const int code = white ? kPieceCodes[entry.piece] : -kPieceCodes[entry.piece];
+      const int code = group_piece_code(entry.piece, white);
       for (int s = 0; s < 64 && !corte_MAXcut; ++s)
         if (tab[s] == code) analyser(s / 8, s % 8);
     }
@@ -137,7 +136,7 @@ void root_sweep(std::span<const RootEntry> entries, bool white) {
 void run_sweeps(const RootSchedule& schedule, bool white) {
   std::size_t first = 0;
   for (const std::uint8_t size : schedule.sweep_sizes) {
-    root_sweep(schedule.entries.subspan(first, size), white);
+    root_sweep_in_use(schedule.entries.subspan(first, size), white);
     first += size;
   }
 }

@@ -68,16 +68,22 @@ bool search_candidate(int f, int r, int t, int u) {
   return false;
 }
 
-// One candidate: every test runs before any result is read. Pawn moves are
-// never tested for repetition and always searched; the other pieces value a
-// repetition of the game history at kRepetitionValue without a search.
-template <int Side, bool Checking, bool Pawn, class S = SideServices<Side>>
-bool candidate(int f, int r, int t, int u) {
+// The tests of one candidate, all of them before any result is read, whatever
+// the sweep value. Pawn moves are never tested for repetition.
+template <int Side, bool Pawn, class S = SideServices<Side>>
+void candidate_tests(int f, int r, int t, int u) {
   S::trial(f, r, t, u);
   S::legality();
   S::check();
   S::strategy();
   if constexpr (!Pawn) S::repetition();
+}
+
+// What the test results decide for a candidate at the current sweep value:
+// nothing, the repetition value (a non-pawn move that repeats the game
+// history, not searched) or the search. True on the root cut.
+template <int Side, bool Checking, bool Pawn, class S = SideServices<Side>>
+bool candidate_verdict(int f, int r, int t, int u) {
   if (Y != 0 || ESTRATEGIA != ataque || !mode_admits<Checking>()) return false;
   if (!Pawn && pempate != 0) {
     if (kRepetitionValue > E) record_best(kRepetitionValue, f, r, t, u);
@@ -86,9 +92,18 @@ bool candidate(int f, int r, int t, int u) {
   return search_candidate<Side, Pawn, S>(f, r, t, u);
 }
 
+// One candidate: its tests, then their verdict.
+template <int Side, bool Checking, bool Pawn, class S = SideServices<Side>>
+bool candidate(int f, int r, int t, int u) {
+  candidate_tests<Side, Pawn, S>(f, r, t, u);
+  return candidate_verdict<Side, Checking, Pawn, S>(f, r, t, u);
+}
+
 // A castling of the class-1 king members: the path test builds the castled
 // trial board and leaves R in place of the legality verdict; no repetition
-// test. The move is the king's, from the e-file to the g- or c-file.
+// test. The strategy value reads the attack maps, incentiva_promo and MATRIZ
+// that the last trial move left. The move is the king's, from the e-file to
+// the g- or c-file.
 template <int Side, bool Checking, class S = SideServices<Side>>
 bool castling_candidate(bool h_side, int to_file) {
   S::castling_path_test(h_side);

@@ -16,40 +16,53 @@ namespace engine11::root {
 constexpr int kVictimOfClass[6] = {0, kPeao, kBispo, kCavalo, kTorre, kDama};
 constexpr int target_code(int klass, int side) { return -sign_of(side) * kVictimOfClass[klass]; }
 
-// The class-1 king's castlings after its eight steps: the h-side first, then
-// the a-side after a fresh test of the king's square (the search of the h-side
-// castling writes XM). Each is tried only while the king's square on tab is
-// not attacked and the king, the rook on its corner, the rights and the
-// squares between them allow it.
-template <int Side, bool Checking, class S = SideServices<Side>>
-void castlings(int file, int rank) {
-  for (const bool h_side : {true, false}) {
-    S::king_square_test(file, rank);
-    if (XM != 0 || !walk::castling_board_allows(Side, h_side, tab, tab_flags, file, rank)) continue;
-    if (castling_candidate<Side, Checking, S>(h_side, walk::castle_to_file(h_side))) return;
+// One castling of a class-1 king member, h-side or a-side: a fresh test of
+// the king's square (the search of the h-side castling writes XM), then,
+// while that square on tab is not attacked and the king, the rook on its
+// corner, the rights and the squares between them allow it, `before()` and
+// the castling candidate. True on the root cut.
+template <int Side, bool Checking, class S = SideServices<Side>, class Before>
+bool castling_attempt(bool h_side, int file, int rank, Before&& before) {
+  S::king_square_test(file, rank);
+  if (XM != 0 || !walk::castling_board_allows(Side, h_side, tab, tab_flags, file, rank)) return false;
+  before();
+  return castling_candidate<Side, Checking, S>(h_side, walk::castle_to_file(h_side));
+}
+
+// The moves of piece P of colour Side on (file, rank) of victim class K (0:
+// moves to empty squares) in the order a root analyser tries them: each move
+// goes to move(to_file, to_rank); the class-1 king's castlings, h-side first,
+// to castling(h_side) after its eight steps. Both return true on the root
+// cut, which ends the walk.
+template <int Side, walk::Piece P, int K, class Move, class Castling>
+void analyser_moves(int file, int rank, Move&& move, Castling&& castling) {
+  if constexpr (K == 0) {
+    walk::quiet_moves<P, Side>(tab, file, rank, move);
+  } else {
+    constexpr int victim = target_code(K, Side);
+    auto is_victim = [](int code) { return code == victim; };
+    if (walk::captures<P>(Side, tab, file, rank, is_victim, move)) return;
+    if constexpr (K == 1 && P == walk::Piece::pawn) {
+      walk::en_passant(Side, tab, tab_flags, file, rank, move);
+    } else if constexpr (K == 1 && P == walk::Piece::king) {
+      for (const bool h_side : {true, false}) {
+        if (castling(h_side)) return;
+      }
+    }
   }
 }
 
 // One root analyser: the moves of piece P of colour Side on (file, rank), of
-// victim class K (0: moves to empty squares), in check mode `Checking`.
+// victim class K, in check mode `Checking`, each through the candidate protocol.
 template <int Side, walk::Piece P, int K, bool Checking, class S = SideServices<Side>>
 void analyser(int file, int rank) {
   constexpr bool kPawn = P == walk::Piece::pawn;
-  auto try_move = [file, rank](int to_file, int to_rank) {
-    return candidate<Side, Checking, kPawn, S>(file, rank, to_file, to_rank);
-  };
-  if constexpr (K == 0) {
-    walk::quiet_moves<P, Side>(tab, file, rank, try_move);
-  } else {
-    constexpr int victim = target_code(K, Side);
-    auto is_victim = [](int code) { return code == victim; };
-    if (walk::captures<P>(Side, tab, file, rank, is_victim, try_move)) return;
-    if constexpr (K == 1 && kPawn) {
-      walk::en_passant(Side, tab, tab_flags, file, rank, try_move);
-    } else if constexpr (K == 1 && P == walk::Piece::king) {
-      castlings<Side, Checking, S>(file, rank);
-    }
-  }
+  analyser_moves<Side, P, K>(
+      file, rank,
+      [file, rank](int to_file, int to_rank) {
+        return candidate<Side, Checking, kPawn, S>(file, rank, to_file, to_rank);
+      },
+      [file, rank](bool h_side) { return castling_attempt<Side, Checking, S>(h_side, file, rank, [] {}); });
 }
 
 }  // namespace engine11::root

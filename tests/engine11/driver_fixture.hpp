@@ -128,7 +128,8 @@ constexpr std::array<RootAnalyser, sizeof...(I)> recording_table(std::index_sequ
   return {&recording_analyser<I / 72, I / 12 % 6, I / 6 % 2, I % 6>...};
 }
 
-// Installs the recording analysers for the lifetime of the fixture.
+// Installs the recording analysers, and the plain sweep that calls them, for
+// the lifetime of the fixture.
 class RecordingAnalysers : public testing::Test {
  protected:
   void SetUp() override {
@@ -140,9 +141,11 @@ class RecordingAnalysers : public testing::Test {
     on_analyser_call = nullptr;
     corte_MAXcut = 0;
     reset_options();
+    root_sweep_in_use = root_sweep;  // the sweep that calls the analysers
   }
   void TearDown() override {
     std::memcpy(root_analysers, saved_, sizeof saved_);
+    root_sweep_in_use = fast_root_sweep;
     on_analyser_call = nullptr;
     recorded_calls.clear();
     reset_options();
