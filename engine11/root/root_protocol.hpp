@@ -99,19 +99,30 @@ bool candidate(int f, int r, int t, int u) {
   return candidate_verdict<Side, Checking, Pawn, S>(f, r, t, u);
 }
 
-// A castling of the class-1 king members: the path test builds the castled
-// trial board and leaves R in place of the legality verdict; no repetition
-// test. The strategy value reads the attack maps, incentiva_promo and MATRIZ
-// that the last trial move left. The move is the king's, from the e-file to
-// the g- or c-file.
-template <int Side, bool Checking, class S = SideServices<Side>>
-bool castling_candidate(bool h_side, int to_file) {
+// The tests of a castling of the class-1 king members: the path test builds
+// the castled trial board and leaves R in place of the legality verdict; no
+// repetition test. The strategy value reads the attack maps, incentiva_promo
+// and MATRIZ that the last trial move left.
+template <int Side, class S = SideServices<Side>>
+void castling_tests(bool h_side) {
   S::castling_path_test(h_side);
   S::check();
   S::strategy();
+}
+
+// What the test results decide for a castling at the current sweep value.
+// The move is the king's, from the e-file to the g- or c-file.
+template <int Side, bool Checking, class S = SideServices<Side>>
+bool castling_verdict(int to_file) {
   if (R != 0 || ESTRATEGIA != ataque || !mode_admits<Checking>()) return false;
   const int home = home_rank(Side);
   return search_candidate<Side, false, S>(kFileE, home, to_file, home);
+}
+
+template <int Side, bool Checking, class S = SideServices<Side>>
+bool castling_candidate(bool h_side, int to_file) {
+  castling_tests<Side, S>(h_side);
+  return castling_verdict<Side, Checking, S>(to_file);
 }
 
 }  // namespace engine11::root

@@ -16,17 +16,14 @@ namespace engine11::root {
 constexpr int kVictimOfClass[6] = {0, kPeao, kBispo, kCavalo, kTorre, kDama};
 constexpr int target_code(int klass, int side) { return -sign_of(side) * kVictimOfClass[klass]; }
 
-// One castling of a class-1 king member, h-side or a-side: a fresh test of
-// the king's square (the search of the h-side castling writes XM), then,
-// while that square on tab is not attacked and the king, the rook on its
-// corner, the rights and the squares between them allow it, `before()` and
-// the castling candidate. True on the root cut.
-template <int Side, bool Checking, class S = SideServices<Side>, class Before>
-bool castling_attempt(bool h_side, int file, int rank, Before&& before) {
+// Whether a class-1 king member tries a castling, h-side or a-side: a fresh
+// test of the king's square (the search of the h-side castling writes XM),
+// then the square on tab not attacked and the king, the rook on its corner,
+// the rights and the squares between them allowing it.
+template <int Side, class S = SideServices<Side>>
+bool castling_open(bool h_side, int file, int rank) {
   S::king_square_test(file, rank);
-  if (XM != 0 || !walk::castling_board_allows(Side, h_side, tab, tab_flags, file, rank)) return false;
-  before();
-  return castling_candidate<Side, Checking, S>(h_side, walk::castle_to_file(h_side));
+  return XM == 0 && walk::castling_board_allows(Side, h_side, tab, tab_flags, file, rank);
 }
 
 // The moves of piece P of colour Side on (file, rank) of victim class K (0:
@@ -62,7 +59,10 @@ void analyser(int file, int rank) {
       [file, rank](int to_file, int to_rank) {
         return candidate<Side, Checking, kPawn, S>(file, rank, to_file, to_rank);
       },
-      [file, rank](bool h_side) { return castling_attempt<Side, Checking, S>(h_side, file, rank, [] {}); });
+      [file, rank](bool h_side) {
+        return castling_open<Side, S>(h_side, file, rank) &&
+               castling_candidate<Side, Checking, S>(h_side, walk::castle_to_file(h_side));
+      });
 }
 
 }  // namespace engine11::root

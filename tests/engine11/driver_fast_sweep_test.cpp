@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 #include <random>
 #include <string>
 #include <vector>
@@ -306,9 +307,10 @@ constexpr RootEntry X(int victim, int check, Piece piece) {
   return {static_cast<std::uint8_t>(victim), static_cast<std::uint8_t>(check), piece};
 }
 
-// One sweep of the groups on a board set up as a search sets it up: every
+// Sweeps of the groups on a board set up as a search sets it up: every
 // castling right, mate thresholds, depth 1.
-void sweep_on_board(const char* pieces, bool white, std::span<const RootEntry> groups, int moves_played) {
+void sweeps_on_board(const char* pieces, bool white, std::initializer_list<std::span<const RootEntry>> sweeps,
+                     int moves_played) {
   reset_position();
   setup(tab, pieces);
   nb = moves_played;
@@ -320,31 +322,40 @@ void sweep_on_board(const char* pieces, bool white, std::span<const RootEntry> g
   deep = 1;
   set_mate_thresholds();
   corte_MAXcut = 0;
-  root_sweep_in_use(groups, white);
+  for (const std::span<const RootEntry> groups : sweeps) root_sweep_in_use(groups, white);
 }
 
 // A castling's strategy value reads the attack maps and MATRIZ of the last
-// trial move before it, which the fast sweep skipped; with nothing but
-// castlings in a sweep, each rescales the MATRIZ the one before left.
+// trial move before it, which the fast sweep skipped; in a sweep of castlings
+// alone each rescales the MATRIZ the one before left, value after value, once
+// the last trial was a pawn's on its end-game table (nb from 70). On the
+// second board White's h-side castling crosses an attacked square (R 1) while
+// Black's castlings at ply 1 leave R 0.
 TEST_F(FastSweep, CastlingsSeeTheTrialBoardThePlainSweepLeft) {
-  const char* board =
+  const char* boards[] = {
       "Ke1 Ra1 Rh1 Nc3 Bd3 Qe2 Pa2 Pb2 Pc2 Pd4 Pe4 Pf2 Pg2 Ph2 "
-      "ke8 ra8 rh8 nc6 bf5 qd8 pa7 pb7 pc7 pd5 pe5 pf7 pg7 ph7";
+      "ke8 ra8 rh8 nc6 bf5 qd8 pa7 pb7 pc7 pd5 pe5 pf7 pg7 ph7",
+      "Ke1 Rh1 Nc3 Pa2 Pb2 Pg2 ke8 ra8 rh8 rf6 pa7 pb7 pg7",
+  };
   const RootEntry pawn_captures_then_castlings[] = {X(1, 1, kPawn), X(1, 1, kKing), X(1, 0, kPawn), X(1, 0, kKing)};
   const RootEntry quiet_moves_then_castlings[] = {Q(0, kKnight), X(1, 0, kKing), Q(0, kBishop), X(1, 1, kKing)};
+  const RootEntry pawn_moves[] = {Q(1, kPawn), Q(0, kPawn)};
   const RootEntry castlings_alone[] = {X(1, 0, kKing), X(1, 1, kKing)};
   // The castlings first: before them the last move of the value above.
   const RootEntry castlings_then_quiet_moves[] = {X(1, 0, kKing), Q(0, kKnight)};
-  const std::span<const RootEntry> lists[] = {pawn_captures_then_castlings, quiet_moves_then_castlings,
-                                              castlings_alone, castlings_then_quiet_moves};
+  const std::initializer_list<std::span<const RootEntry>> schedules[] = {
+      {pawn_captures_then_castlings}, {quiet_moves_then_castlings}, {pawn_moves, castlings_alone},
+      {castlings_then_quiet_moves}};
   Seen seen;
-  for (const auto& groups : lists) {
-    for (const bool white : {true, false}) {
-      for (const int moves_played : {30, 90}) {
-        reset_options();
-        compare("groups " + std::to_string(&groups - lists) + (white ? " White" : " Black") + ", nb " +
-                    std::to_string(moves_played),
-                seen, [&] { sweep_on_board(board, white, groups, moves_played); });
+  for (const char* board : boards) {
+    for (const auto& sweeps : schedules) {
+      for (const bool white : {true, false}) {
+        for (const int moves_played : {30, 90}) {
+          reset_options();
+          compare(std::string(board) + ", schedule " + std::to_string(&sweeps - schedules) +
+                      (white ? ", White" : ", Black") + ", nb " + std::to_string(moves_played),
+                  seen, [&] { sweeps_on_board(board, white, sweeps, moves_played); });
+        }
       }
     }
   }
@@ -358,7 +369,7 @@ TEST_F(FastSweep, RepetitionTestOfTheLastNonPawnMoveStands) {
   const RootEntry groups[] = {X(1, 0, kKing), X(2, 0, kKing), Q(0, kPawn)};
   Seen seen;
   reset_options();
-  compare("king captures, then pawn moves", seen, [&] { sweep_on_board("Ke4 Pa2 Ph2 kh8 pd5 bf5 pg6", true, groups, 30); });
+  compare("king captures, then pawn moves", seen, [&] { sweeps_on_board("Ke4 Pa2 Ph2 kh8 pd5 bf5 pg6", true, {groups}, 30); });
   EXPECT_EQ(seen.searches, 1);
   EXPECT_GT(seen.nodes, 0);
 }
