@@ -12,11 +12,14 @@ namespace {
 // Whether any square of tab2 holding `king` is attacked by side A.
 template <int A>
 bool king_attacked(int king) {
-  bool hit = false;
-  for (int sq = 0; sq < 64; ++sq) {
-    if (tab2[sq] == king && rules::attacked<A>(tab2, sq / 8, sq % 8)) hit = true;
+  const signed char* const end = tab2 + 64;
+  for (const signed char* at = tab2; at < end; ++at) {
+    at = static_cast<const signed char*>(std::memchr(at, static_cast<unsigned char>(king), end - at));
+    if (at == nullptr) return false;
+    const int sq = static_cast<int>(at - tab2);
+    if (rules::attacked<A>(tab2, sq / 8, sq % 8)) return true;
   }
-  return hit;
+  return false;
 }
 
 // Castling path test of side S whose king goes to king_file (kFileC a-side,

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstring>
+#include <initializer_list>
 
 #include "board/board.hpp"
 #include "plies/replies.hpp"
@@ -80,13 +81,48 @@ inline void write_pv(int group, int f, int r, int t, int u) {
   pv_text[group][3] = rank_digit(u);
 }
 
-// Calls call(file, rank) for every square of bd holding `code`, in index
-// order, while the cut flag is 0.
-template <class F>
-inline void scan_squares(const signed char* bd, int code, const byte& cut, F call) {
+// The squares of each piece kind of one side on a ply board, in index order,
+// found in one pass. A node's own board does not change while its replies
+// are searched (the moves are tried on the trial board and played on the
+// boards below), so one pass serves every scan of the node.
+struct PieceSquares {
+  signed char squares[kPieceKinds][64];
+  int count[kPieceKinds];
+};
+
+// Kind index of every byte code for the side (index kBlack 0, kWhite 1), -1
+// for the other side's pieces, empty squares and any other code.
+struct KindTable {
+  signed char kind[2][256];
+};
+inline constexpr KindTable make_kind_table() {
+  KindTable t{};
+  for (int side : {kBlack, kWhite}) {
+    for (int code = -128; code < 128; ++code) {
+      t.kind[side][static_cast<unsigned char>(code)] = static_cast<signed char>(kind_of(code, side));
+    }
+  }
+  return t;
+}
+inline constexpr KindTable kKindTable = make_kind_table();
+
+inline void find_pieces(const signed char* bd, int side, PieceSquares& out) {
+  for (int& n : out.count) n = 0;
+  const signed char* kinds = kKindTable.kind[side];
   for (int sq = 0; sq < 64; ++sq) {
+    const int kind = kinds[static_cast<unsigned char>(bd[sq])];
+    if (kind >= 0) out.squares[kind][out.count[kind]++] = static_cast<signed char>(sq);
+  }
+}
+
+// Calls call(file, rank) for every square of the kind, in index order, while
+// the cut flag is 0.
+template <class F>
+inline void scan_squares(const PieceSquares& pieces, int kind, const byte& cut, F call) {
+  for (int k = 0; k < pieces.count[kind]; ++k) {
     if (cut) return;
-    if (bd[sq] == code) call(sq / 8, sq % 8);
+    const int sq = pieces.squares[kind][k];
+    call(sq / 8, sq % 8);
   }
 }
 
@@ -104,22 +140,21 @@ inline void replay_stored(int ply, int side, Replay replay) {
 // quiet replay, quiet moves; nothing more once the cut flag is set.
 template <int N, int S, class Calls>
 void replies() {
-  const signed char* bd = tabd[N];
+  PieceSquares pieces;
+  find_pieces(tabd[N], S, pieces);
   const byte& cut = corte[N];
   constexpr bool kReplays = N < kPlies;
   if constexpr (kReplays) {
     replay_stored(N, S, [](int kind, int f, int r) { Calls::capture_replay(N, S, kind, f, r); });
   }
   for (int kind = 0; kind < kPieceKinds; ++kind) {
-    scan_squares(bd, sign_of(S) * kScanOrder[kind], cut,
-                 [kind](int f, int r) { Calls::captures(N, S, kind, f, r); });
+    scan_squares(pieces, kind, cut, [kind](int f, int r) { Calls::captures(N, S, kind, f, r); });
   }
   if constexpr (kReplays) {
     replay_stored(N, S, [](int kind, int f, int r) { Calls::quiet_replay(N, S, kind, f, r); });
   }
   for (int kind = 0; kind < kPieceKinds; ++kind) {
-    scan_squares(bd, sign_of(S) * kScanOrder[kind], cut,
-                 [kind](int f, int r) { Calls::quiet(N, S, kind, f, r); });
+    scan_squares(pieces, kind, cut, [kind](int f, int r) { Calls::quiet(N, S, kind, f, r); });
   }
 }
 
@@ -230,14 +265,15 @@ void ply1_node(int f, int r, int t, int u) {
   node_detail::write_pv(0, f, r, t, u);
   node_detail::enter_frame(1, M, tab, tab_flags, f, r, t, u);
 
-  const signed char* bd = tabd1;
+  node_detail::PieceSquares pieces;
+  node_detail::find_pieces(tabd1, kToMove, pieces);
   const byte& cut = corte_alfa0;
   node_detail::replay_stored(1, kToMove, [](int kind, int ff, int rr) {
     Calls::capture_replay(1, kToMove, kind, ff, rr);
   });
   for (int victim_class = kVictimClasses; victim_class >= 1; --victim_class) {
     for (int kind = 0; kind < kPieceKinds; ++kind) {
-      node_detail::scan_squares(bd, sign_of(kToMove) * kScanOrder[kind], cut,
+      node_detail::scan_squares(pieces, kind, cut,
                                 [victim_class, kind](int ff, int rr) {
                                   Calls::class_captures(victim_class, kToMove, kind, ff, rr);
                                 });
@@ -247,7 +283,7 @@ void ply1_node(int f, int r, int t, int u) {
     Calls::quiet_replay(1, kToMove, kind, ff, rr);
   });
   for (int kind = 0; kind < kPieceKinds; ++kind) {
-    node_detail::scan_squares(bd, sign_of(kToMove) * kScanOrder[kind], cut,
+    node_detail::scan_squares(pieces, kind, cut,
                               [kind](int ff, int rr) { Calls::quiet(1, kToMove, kind, ff, rr); });
   }
 
