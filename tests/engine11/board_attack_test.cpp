@@ -1,6 +1,9 @@
 // King and check tests on the trial board, attacked-square tests on the game
 // board and the ply boards, castling path tests.
+#include <random>
+
 #include "board_fixture.hpp"
+#include "chess.hpp"
 
 namespace engine11 {
 namespace {
@@ -98,6 +101,37 @@ TEST(AttackedSquare, RootAndPlyBoardsEachReadOnlyTheirOwnBoard) {
     verifica_xequematebd13(f, r);
     EXPECT_EQ(XM, k.by_black);
   }
+}
+
+// The square-attack rule against the tests' own move generator, on every
+// square of positions from random games, for both attacking colours.
+TEST(AttackedSquare, AgreesWithAnIndependentGenerator) {
+  constexpr int kCodes[7] = {0, kPeao, kCavalo, kBispo, kTorre, kDama, kRei};
+  std::mt19937 rng(2024);
+  int attacked_squares = 0;
+  for (int game = 0; game < 40; ++game) {
+    testsupport::Position pos;
+    const int plies = static_cast<int>(rng() % 120);
+    for (int i = 0; i < plies; ++i) {
+      const std::vector<testsupport::Move> legal = pos.legal_moves();
+      if (legal.empty()) break;
+      pos.play(legal[rng() % legal.size()]);
+    }
+    const testsupport::Board& board = pos.board();
+    for (int s = 0; s < 64; ++s) {  // a1 = 0, b1 = 1, ..., h8 = 63
+      const int piece = board.squares[s];
+      tab[(s % 8) * 8 + s / 8] = static_cast<signed char>(piece < 0 ? -kCodes[-piece] : kCodes[piece]);
+    }
+    for (int s = 0; s < 64; ++s) {
+      const int f = s % 8, r = s / 8;
+      verifica_xequemateb(f, r);
+      EXPECT_EQ(XM != 0, testsupport::square_attacked(board, s, testsupport::Black)) << pos.fen() << " " << s;
+      attacked_squares += XM;
+      verifica_xequematep(f, r);
+      EXPECT_EQ(XM != 0, testsupport::square_attacked(board, s, testsupport::White)) << pos.fen() << " " << s;
+    }
+  }
+  EXPECT_GT(attacked_squares, 400);
 }
 
 TEST(CastlingPath, CrossedAndTargetSquares) {
