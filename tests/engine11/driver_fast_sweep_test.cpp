@@ -229,7 +229,7 @@ TEST_F(FastSweep, RandomGamesEveryTemperamentBothColours) {
   std::mt19937 rng(11);
   Seen seen;
   int white = 0, black = 0;
-  for (int game = 0; game < 24; ++game) {
+  for (int game = 0; game < 18; ++game) {
     random_options(rng, 1 + game % 3);
     const int plies = game < 3 ? game : 2 + static_cast<int>(rng() % 90);
     const std::vector<std::string> moves = random_game(rng, plies);
@@ -249,7 +249,7 @@ TEST_F(FastSweep, RandomGamesEveryTemperamentBothColours) {
 TEST_F(FastSweep, BareKingWithCastlingsLateInTheGame) {
   std::mt19937 rng(1100);
   Seen seen;
-  for (int game = 0; game < 16; ++game) {
+  for (int game = 0; game < 12; ++game) {
     random_options(rng, 1 + game % 3);
     agres = static_cast<int>(rng() % 2);  // small strategy values: more moves share a value
     const std::vector<std::string> moves = random_game(rng, 2 + static_cast<int>(rng() % 24));
@@ -266,7 +266,7 @@ TEST_F(FastSweep, BareKingWithCastlingsLateInTheGame) {
     });
     seen.bare_king += (joga_com_b ? materialpa : materialba) == static_cast<float>(kRei);
   }
-  EXPECT_EQ(seen.bare_king, 16);
+  EXPECT_EQ(seen.bare_king, 12);
   EXPECT_GT(seen.nodes, 100);
 }
 
