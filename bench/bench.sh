@@ -29,7 +29,7 @@
 #         adding to the tables shows.
 #
 # The default run takes a few minutes on an idle machine (most of it
-# ostrel16 and ostrel11 on the 60 s clock); --long adds about six.
+# ostrel16 and ostrel11 on the 60 s clock); --long adds about seven.
 #
 # With --signature only the search signatures of ostrel16 and ostrel11 are
 # printed: total nodes at "fixed deep" depths (1, 3 and 5; 1 and 3) and a hash
@@ -131,14 +131,14 @@ ostrel16_budget() {
   esac
 }
 
-# The point where ostrel16's time checks cut a search of depth 9 or more:
-# at the first checked ply, after a thirtieth of a budget over 600000 ms,
-# else after 15000 ms or a fifth of the budget; at deeper checked plies, after
-# a third of the budget.
+# When ostrel16's time checks cut a search of depth 9 or more: at the first
+# checked ply (two plies above the leaves) by two plies, after a thirtieth of
+# a budget over 600000 ms, else after 15000 ms or a fifth of the budget; at
+# the checked plies above it by up to four, after a third of the budget.
 ostrel16_checks() {
   local budget=$1 first
   if [ "$budget" -gt 600000 ]; then first=$((budget / 30)); else first=$((budget / 5)); [ "$first" -gt 15000 ] && first=15000; fi
-  echo "depths 9 and more are cut by 2 plies after $first ms, by 4 after $((budget / 3)) ms"
+  echo "depths 9 and more are cut by 2 plies after $first ms, by up to 4 after $((budget / 3)) ms"
 }
 
 if wants depth; then
