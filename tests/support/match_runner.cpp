@@ -409,18 +409,21 @@ GameRecord play_game(long game, const std::string names[2], const Settings& s, E
   return rec;
 }
 
-// "BASE_MS" or "BASE_MS+INC_MS": a base of at least 1 ms, an increment of 0 or more.
+// "BASE_MS" or "BASE_MS+INC_MS": a base of at least 1 ms, an increment of 0
+// or more, each at most a year.
 bool parse_clock(const std::string& text, Settings& s) {
-  const size_t plus = text.find('+');
+  constexpr int64_t kLongestMs = 365LL * 24 * 3600 * 1000;
   auto number = [](const std::string& t, int64_t& v) {
     const char* end = t.data() + t.size();
     const auto r = std::from_chars(t.data(), end, v);
-    return !t.empty() && r.ec == std::errc() && r.ptr == end && v >= 0 && v <= 1000000000000;
+    return !t.empty() && r.ec == std::errc() && r.ptr == end && v >= 0 && v <= kLongestMs;
   };
-  if (!number(text.substr(0, plus), s.base_ms) || s.base_ms < 1) return false;
+  const size_t plus = text.find('+');
   s.increment_ms = 0;
+  if (!number(text.substr(0, plus), s.base_ms) || s.base_ms < 1) return false;
   if (plus != std::string::npos && !number(text.substr(plus + 1), s.increment_ms)) return false;
-  return s.clock = true;
+  s.clock = true;
+  return true;
 }
 
 }  // namespace
