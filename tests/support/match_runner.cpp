@@ -25,8 +25,10 @@
 // Without --clock every move gets the same go line (--go). With --clock
 // BASE_MS[+INC_MS] each side has a game clock: every go line carries both
 // clocks ("go wtime W btime B", with "winc I binc I" when the increment is not
-// zero), the side to move is charged the wall time from sending its go line
-// to reading its "bestmove" and then credited the increment. A side whose
+// zero; --mover-time-first puts the time of the side to move first, for
+// engines that read only the first value), the side to move is charged the
+// wall time from sending its go line to reading its "bestmove" and then
+// credited the increment. A side whose
 // clock falls below zero loses on time: the move it answered too late is
 // checked but not played, and the runner reports the overrun (engine, ply,
 // answer time, clock before the move, the go line). Overruns fail the run
@@ -69,6 +71,7 @@ struct Settings {
   int64_t base_ms = 0;
   int64_t increment_ms = 0;
   bool report_overruns_only = false;
+  bool mover_time_first = false;
   std::string opening;
   bool bare_promotion = false;
   bool verbose = false;
@@ -287,11 +290,13 @@ struct GameRecord {
   std::string fen;
 };
 
-// The go line of a move: the fixed one, or both clocks in whole milliseconds.
-std::string go_line(const Settings& s, const Micros clock[2], int white) {
+// The go line of a move: the fixed one, or both clocks in whole milliseconds,
+// White's first unless the mover's time is to come first.
+std::string go_line(const Settings& s, const Micros clock[2], int white, bool white_to_move) {
   if (!s.clock) return s.go;
   auto ms = [](Micros t) { return std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(t).count()); };
-  std::string go = "go wtime " + ms(clock[white]) + " btime " + ms(clock[1 - white]);
+  const std::string wtime = "wtime " + ms(clock[white]), btime = "btime " + ms(clock[1 - white]);
+  std::string go = s.mover_time_first && !white_to_move ? "go " + btime + " " + wtime : "go " + wtime + " " + btime;
   if (s.increment_ms > 0) {
     const std::string inc = std::to_string(s.increment_ms);
     go += " winc " + inc + " binc " + inc;
@@ -362,7 +367,7 @@ GameRecord play_game(long game, const std::string names[2], const Settings& s, E
     }
     const int mover = pos.side_to_move() == White ? white : 1 - white;
     Engine& e = *engines[mover];
-    const std::string go = go_line(s, clock, white);
+    const std::string go = go_line(s, clock, white, pos.side_to_move() == White);
     std::string text, ponder;
     Micros took{0};
     if ((rec.fault = e.ask(rec.moves, go, text, ponder, took))) break;
@@ -446,6 +451,8 @@ int main(int argc, char** argv) {
           "BASE_MS[+INC_MS]: a game clock per side instead of a fixed go line, e.g. 60000+600; a side whose "
           "clock falls below zero loses on time and the run fails");
   cl.flag("report-overruns-only", &s.report_overruns_only, "with --clock: report losses on time without failing the run");
+  cl.flag("mover-time-first", &s.mover_time_first,
+          "with --clock: the time of the side to move first (\"go btime B wtime W\" when Black is to move)");
   cl.texts("option1", &s.engine_options[0], "a line sent to engine 1 after \"uciok\", such as a setoption line");
   cl.texts("option2", &s.engine_options[1], "a line sent to engine 2 after \"uciok\"");
   cl.text("opening", &s.opening, "moves played before the random plies, e.g. \"e2e4 e7e5\"");
@@ -458,7 +465,8 @@ int main(int argc, char** argv) {
   }
   if (!clock.empty() && !s.go.empty()) error = "--clock and --go exclude each other";
   else if (!clock.empty() && !parse_clock(clock, s)) error = "--clock: bad value \"" + clock + "\" (BASE_MS or BASE_MS+INC_MS)";
-  else if (s.report_overruns_only && !s.clock) error = "--report-overruns-only needs --clock";
+  else if ((s.report_overruns_only || s.mover_time_first) && !s.clock)
+    error = std::string(s.mover_time_first ? "--mover-time-first" : "--report-overruns-only") + " needs --clock";
   if (!error.empty()) {
     std::cerr << "match_runner: " << error << "\n" << cl.usage();
     return 2;

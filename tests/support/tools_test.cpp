@@ -189,7 +189,8 @@ std::vector<std::vector<GoClocks>> go_lines_per_game(const std::string& output) 
 // credited the increment, the other's clock stayed. The sleepy engine takes
 // 100 ms a move, more than a 50 ms increment, so its clock goes down at every
 // move; the good one answers within milliseconds, so a 5 s increment makes
-// its clock go up.
+// its clock go up. With --mover-time-first Black's go lines start with its
+// own time.
 TEST(MatchRunner, ClockGoLinesCarryBothClocks) {
   struct Case {
     const char* engine1;
@@ -198,6 +199,7 @@ TEST(MatchRunner, ClockGoLinesCarryBothClocks) {
     const char* first_go;
     std::string increments;  // the end of every go line
     int trend;               // of the mover's clock: -1 down, 0 down or the same, 1 up
+    bool mover_first = false;
   } cases[] = {
       {"sleepy", "sleepy", "60000+50", "go wtime 60000 btime 60000 winc 50 binc 50", " winc 50 binc 50", -1},
       {"good", "good", "600000+5000", "go wtime 600000 btime 600000 winc 5000 binc 5000", " winc 5000 binc 5000", 1},
@@ -205,10 +207,13 @@ TEST(MatchRunner, ClockGoLinesCarryBothClocks) {
       // they answer on the go line, on the position line or after "readyok".
       {"good", "eager", "600000", "go wtime 600000 btime 600000", "", 0},
       {"chatty", "good", "600000", "go wtime 600000 btime 600000", "", 0},
+      {"good", "eager", "600000", "go wtime 600000 btime 600000", "", 0, true},
   };
   for (const Case& c : cases) {
-    const ToolRun r = run_tool(kMatchRunner, {"--engine1", fake(c.engine1), "--engine2", fake(c.engine2), "--games",
-                                              "2", "--max-plies", "8", "--clock", c.clock, "--verbose"});
+    std::vector<std::string> args = {"--engine1", fake(c.engine1), "--engine2", fake(c.engine2), "--games", "2",
+                                     "--max-plies", "8", "--clock", c.clock, "--verbose"};
+    if (c.mover_first) args.push_back("--mover-time-first");
+    const ToolRun r = run_tool(kMatchRunner, args);
     EXPECT_EQ(r.status, 0) << r.output;
     EXPECT_TRUE(contains(r.output, "no errors, no overruns: PASS")) << r.output;
     EXPECT_FALSE(contains(r.output, "OVERRUN")) << r.output;
@@ -228,6 +233,7 @@ TEST(MatchRunner, ClockGoLinesCarryBothClocks) {
             << go[k].line;
         const int seen = (mover_after > mover_before) - (mover_after < mover_before);
         EXPECT_TRUE(c.trend == 0 ? seen <= 0 : seen == c.trend) << go[k - 1].line << " -> " << go[k].line;
+        EXPECT_EQ(go[k].line.rfind(c.mover_first && white_moved ? "go btime " : "go wtime ", 0), 0u) << go[k].line;
         EXPECT_EQ(go[k].line.substr(go[k].line.find(" winc") == std::string::npos ? go[k].line.size()
                                                                                   : go[k].line.find(" winc")),
                   c.increments)
@@ -288,6 +294,7 @@ TEST(MatchRunner, RejectsBadCommandLines) {
       {"--engine1", fake("good"), "--engine2", fake("good"), "--clock", "-1000"},
       {"--engine1", fake("good"), "--engine2", fake("good"), "--clock", "60000", "--go", "go depth 3"},
       {"--engine1", fake("good"), "--engine2", fake("good"), "--report-overruns-only"},
+      {"--engine1", fake("good"), "--engine2", fake("good"), "--mover-time-first"},
   };
   for (const std::vector<std::string>& args : cases) {
     const ToolRun r = run_tool(kMatchRunner, args);
