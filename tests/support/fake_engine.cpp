@@ -23,9 +23,12 @@
 //   slow      behaves well but reads its input slowly: 1000 bytes every 100 ms
 //             (lines longer than 1000 bytes are skipped, so that it never
 //             stays silent for long)
+//   sleepy    behaves well but sleeps before each answer: 100 ms, or the
+//             milliseconds of its "Delay" option
 #include "chess.hpp"
 #include "tool_support.hpp"
 
+#include <chrono>
 #include <cstdlib>
 #include <iostream>
 #include <streambuf>
@@ -44,6 +47,10 @@ using testsupport::Move;
 using testsupport::Position;
 
 const std::string kMode = FAKE_ENGINE_MODE;
+
+// The sleep before each answer in "sleepy" mode, in milliseconds.
+long delay_ms = 100;
+const std::string kSetDelay = "setoption name Delay value ";
 
 // Standard input taken in small pieces with a pause before each.
 class SlowInput : public std::streambuf {
@@ -109,6 +116,7 @@ std::string illegal_move(const Position& pos) {
 }
 
 void answer(const Position& pos, bool have_position, int& answers) {
+  if (kMode == "sleepy") std::this_thread::sleep_for(std::chrono::milliseconds(delay_ms));
   if (kMode == "chatty") std::cout << "info string thinking about " << pos.fen() << "\n" << std::endl;
   const std::vector<Move> legal = have_position ? pos.legal_moves() : std::vector<Move>();
   if (legal.empty()) {
@@ -161,7 +169,11 @@ int main() {
     if (line == "uci") {
       std::cout << "id name fake " << kMode << "\nid author the tests\n";
       if (kMode == "chatty") std::cout << "\n";
-      std::cout << "option name Hash type spin default 1 min 1 max 16\nuciok" << std::endl;
+      std::cout << "option name Hash type spin default 1 min 1 max 16\n";
+      if (kMode == "sleepy") std::cout << "option name Delay type spin default 100 min 0 max 100000\n";
+      std::cout << "uciok" << std::endl;
+    } else if (line.rfind(kSetDelay, 0) == 0) {
+      delay_ms = std::strtol(line.c_str() + kSetDelay.size(), nullptr, 10);
     } else if (line == "isready") {
       if (kMode != "noready") std::cout << "readyok" << std::endl;
     } else if (line == "quit") {

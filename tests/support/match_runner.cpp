@@ -21,13 +21,29 @@
 // after "quit" (status 0 within --exit-timeout).
 // Games end by checkmate, stalemate, the fifty-move rule, threefold
 // repetition, insufficient material, or as a draw after --max-plies plies.
+//
+// Without --clock every move gets the same go line (--go). With --clock
+// BASE_MS[+INC_MS] each side has a game clock: every go line carries both
+// clocks ("go wtime W btime B", with "winc I binc I" when the increment is not
+// zero; --mover-time-first puts the time of the side to move first, for
+// engines that read only the first value), the side to move is charged the
+// wall time from sending its go line to reading its "bestmove" and then
+// credited the increment. A side whose
+// clock falls below zero loses on time: the move it answered too late is
+// checked but not played, and the runner reports the overrun (engine, ply,
+// answer time, clock before the move, the go line). Overruns fail the run
+// (exit status 1, after all games) unless --report-overruns-only is given.
+// Per game and for the match it prints each engine's slowest answer, the
+// least clock it had left after an answer, and its overruns.
 #include "chess.hpp"
 #include "process.hpp"
 #include "tool_support.hpp"
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <deque>
 #include <iostream>
 #include <memory>
@@ -50,7 +66,12 @@ struct Settings {
   // Both limits only catch an engine that has stopped; a slow one is waited for.
   double move_timeout = 600.0;
   double exit_timeout = 30.0;
-  std::string go = "go wtime 10000 btime 10000";
+  std::string go;  // the fixed go line; empty with a clock
+  bool clock = false;
+  int64_t base_ms = 0;
+  int64_t increment_ms = 0;
+  bool report_overruns_only = false;
+  bool mover_time_first = false;
   std::string opening;
   bool bare_promotion = false;
   bool verbose = false;
@@ -80,10 +101,49 @@ struct Fault {
   std::string details;
 };
 
+using Clock = std::chrono::steady_clock;
+using Micros = std::chrono::microseconds;
+
+// Milliseconds with three decimals, as seconds: "1.502 s", "-0.250 s".
+std::string format_clock(Micros t) {
+  char buf[40];
+  std::snprintf(buf, sizeof buf, "%.3f s", static_cast<double>(t.count()) / 1e6);
+  return buf;
+}
+
+// What one engine's answers took, over a game or the match.
+struct AnswerStats {
+  Micros slowest{0};
+  std::optional<Micros> least_left;  // the least clock left after an answer (clock mode)
+  long overruns = 0;
+
+  void add(const AnswerStats& other) {
+    slowest = std::max(slowest, other.slowest);
+    if (other.least_left && (!least_left || *other.least_left < *least_left)) least_left = other.least_left;
+    overruns += other.overruns;
+  }
+  std::string text() const {
+    std::string out = "slowest answer " + format_clock(slowest);
+    if (least_left) out += ", least clock left " + format_clock(*least_left);
+    return out + ", overruns " + std::to_string(overruns);
+  }
+};
+
+// A side that ran out of time: what it answered, when, and on which go line.
+struct Overrun {
+  std::string engine;
+  std::string colour;
+  size_t ply = 0;  // the ply it was to play, counted from 1
+  std::string move;
+  Micros answer{0};
+  Micros clock_before{0};
+  std::string go;
+};
+
 class Engine {
  public:
-  Engine(std::string name, const std::string& path, Exchange& exchange, const Settings& s, double& slowest)
-      : name_(std::move(name)), child_({path}), exchange_(exchange), settings_(s), slowest_(slowest) {}
+  Engine(std::string name, const std::string& path, Exchange& exchange, const Settings& s)
+      : name_(std::move(name)), child_({path}), exchange_(exchange), settings_(s) {}
 
   const std::string& name() const { return name_; }
 
@@ -100,16 +160,20 @@ class Engine {
   }
 
   // Asks for a move in the game given by its move list; the texts of the
-  // answer and of its ponder move (empty without one) are left in move and ponder.
-  std::optional<Fault> ask(const std::vector<std::string>& moves, std::string& move, std::string& ponder) {
+  // answer and of its ponder move (empty without one) are left in move and
+  // ponder, the wall time from sending the go line to reading the
+  // "bestmove" line in took.
+  std::optional<Fault> ask(const std::vector<std::string>& moves, const std::string& go, std::string& move,
+                           std::string& ponder, Micros& took) {
     if (auto f = check_idle_output()) return f;
-    const auto asked = std::chrono::steady_clock::now();
     if (auto f = send(position_line(moves))) return f;
-    if (auto f = send(settings_.go)) return f;
+    const Clock::time_point asked = Clock::now();
+    if (auto f = send(go)) return f;
     if (auto f = send("isready")) return f;
     int bestmoves = 0;
     auto on_bestmove = [&](const UciOutput& out) -> std::optional<Fault> {
       if (++bestmoves > 1) return fault("two bestmove lines", "answered twice before \"readyok\"");
+      took = std::chrono::duration_cast<Micros>(Clock::now() - asked);
       move = out.move;
       ponder = out.ponder;
       return std::nullopt;
@@ -122,10 +186,10 @@ class Engine {
           f = fault("no bestmove", "gave \"readyok\" but no \"bestmove\" within " + format_seconds(settings_.move_timeout));
         return f;
       }
+      took = std::chrono::duration_cast<Micros>(Clock::now() - asked);
       move = last_.move;
       ponder = last_.ponder;
     }
-    slowest_ = std::max(slowest_, std::chrono::duration<double>(std::chrono::steady_clock::now() - asked).count());
     return std::nullopt;
   }
 
@@ -214,7 +278,6 @@ class Engine {
   Child child_;
   Exchange& exchange_;
   const Settings& settings_;
-  double& slowest_;  // the engine's slowest answer in the match so far
 };
 
 struct GameRecord {
@@ -222,8 +285,24 @@ struct GameRecord {
   std::string reason;
   std::vector<std::string> moves;
   std::optional<Fault> fault;
+  std::optional<Overrun> overrun;
+  AnswerStats stats[2];  // per engine index
   std::string fen;
 };
+
+// The go line of a move: the fixed one, or both clocks in whole milliseconds,
+// White's first unless the mover's time is to come first.
+std::string go_line(const Settings& s, const Micros clock[2], int white, bool white_to_move) {
+  if (!s.clock) return s.go;
+  auto ms = [](Micros t) { return std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(t).count()); };
+  const std::string wtime = "wtime " + ms(clock[white]), btime = "btime " + ms(clock[1 - white]);
+  std::string go = s.mover_time_first && !white_to_move ? "go " + btime + " " + wtime : "go " + wtime + " " + btime;
+  if (s.increment_ms > 0) {
+    const std::string inc = std::to_string(s.increment_ms);
+    go += " winc " + inc + " binc " + inc;
+  }
+  return go;
+}
 
 // Legal moves of the opening text, played on pos; false on an illegal one.
 bool play_opening(const std::string& text, Position& pos, std::vector<std::string>& moves, std::string& error) {
@@ -244,8 +323,7 @@ std::string result_text(const Position& pos, Outcome o) {
   return pos.side_to_move() == White ? "0-1" : "1-0";
 }
 
-GameRecord play_game(long game, const std::string names[2], const Settings& s, Exchange& exchange,
-                     double slowest[2]) {
+GameRecord play_game(long game, const std::string names[2], const Settings& s, Exchange& exchange) {
   GameRecord rec;
   // Engine index playing White: engine 1 in odd games, engine 2 in even ones.
   const int white = game % 2 == 1 ? 0 : 1;
@@ -266,9 +344,14 @@ GameRecord play_game(long game, const std::string names[2], const Settings& s, E
 
   std::unique_ptr<Engine> engines[2];
   for (int e = 0; e < 2; ++e) {
-    engines[e] = std::make_unique<Engine>(names[e], s.engine_path[e], exchange, s, slowest[e]);
+    engines[e] = std::make_unique<Engine>(names[e], s.engine_path[e], exchange, s);
     if ((rec.fault = engines[e]->start(s.engine_options[e]))) break;
   }
+
+  // Each engine's clock, indexed like the engines.
+  Micros clock[2] = {std::chrono::milliseconds(s.base_ms), std::chrono::milliseconds(s.base_ms)};
+  if (s.clock)
+    for (AnswerStats& st : rec.stats) st.least_left = clock[0];
 
   while (!rec.fault) {
     const Outcome o = pos.outcome();
@@ -282,9 +365,28 @@ GameRecord play_game(long game, const std::string names[2], const Settings& s, E
       rec.reason = "adjudicated after " + std::to_string(s.max_plies) + " plies";
       break;
     }
-    Engine& e = *engines[pos.side_to_move() == White ? white : 1 - white];
+    const int mover = pos.side_to_move() == White ? white : 1 - white;
+    Engine& e = *engines[mover];
+    const std::string go = go_line(s, clock, white, pos.side_to_move() == White);
     std::string text, ponder;
-    if ((rec.fault = e.ask(rec.moves, text, ponder))) break;
+    Micros took{0};
+    if ((rec.fault = e.ask(rec.moves, go, text, ponder, took))) break;
+    AnswerStats& st = rec.stats[mover];
+    st.slowest = std::max(st.slowest, took);
+    const Micros clock_before = clock[mover];
+    if (s.clock) {
+      clock[mover] -= took;
+      st.least_left = std::min(*st.least_left, clock[mover]);
+      if (clock[mover] < Micros(0)) {
+        ++st.overruns;
+        const bool white_moved = pos.side_to_move() == White;
+        rec.overrun = Overrun{e.name(), white_moved ? "white" : "black", rec.moves.size() + 1, printable(text, 60),
+                              took, clock_before, go};
+        rec.result = white_moved ? "0-1" : "1-0";
+        rec.reason = std::string(white_moved ? "white" : "black") + " lost on time";
+      }
+      clock[mover] += std::chrono::milliseconds(s.increment_ms);
+    }
     Move move;
     if (!pos.parse_move(text, &move, s.bare_promotion)) {
       rec.fault = Fault{"illegal move", e.name(),
@@ -292,6 +394,7 @@ GameRecord play_game(long game, const std::string names[2], const Settings& s, E
                             join_words(pos.legal_moves_uci()) + ")"};
       break;
     }
+    if (rec.overrun) break;  // the flag fell before the answer came: the move is not played
     pos.play(move);
     rec.moves.push_back(move.uci());
     if (!ponder.empty() && !pos.parse_move(ponder, nullptr, s.bare_promotion)) {
@@ -311,6 +414,23 @@ GameRecord play_game(long game, const std::string names[2], const Settings& s, E
   return rec;
 }
 
+// "BASE_MS" or "BASE_MS+INC_MS": a base of at least 1 ms, an increment of 0
+// or more, each at most a year.
+bool parse_clock(const std::string& text, Settings& s) {
+  constexpr int64_t kLongestMs = 365LL * 24 * 3600 * 1000;
+  auto number = [](const std::string& t, int64_t& v) {
+    const char* end = t.data() + t.size();
+    const auto r = std::from_chars(t.data(), end, v);
+    return !t.empty() && r.ec == std::errc() && r.ptr == end && v >= 0 && v <= kLongestMs;
+  };
+  const size_t plus = text.find('+');
+  s.increment_ms = 0;
+  if (!number(text.substr(0, plus), s.base_ms) || s.base_ms < 1) return false;
+  if (plus != std::string::npos && !number(text.substr(plus + 1), s.increment_ms)) return false;
+  s.clock = true;
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -326,6 +446,13 @@ int main(int argc, char** argv) {
             "seconds an engine may go without answering or taking input (default 600)");
   cl.number("exit-timeout", &s.exit_timeout, 0.01, 1e6, "seconds an engine may take to end after \"quit\" (default 30)");
   cl.text("go", &s.go, "the go line sent for every move (default \"go wtime 10000 btime 10000\")");
+  std::string clock;
+  cl.text("clock", &clock,
+          "BASE_MS[+INC_MS]: a game clock per side instead of a fixed go line, e.g. 60000+600; a side whose "
+          "clock falls below zero loses on time and the run fails");
+  cl.flag("report-overruns-only", &s.report_overruns_only, "with --clock: report losses on time without failing the run");
+  cl.flag("mover-time-first", &s.mover_time_first,
+          "with --clock: the time of the side to move first (\"go btime B wtime W\" when Black is to move)");
   cl.texts("option1", &s.engine_options[0], "a line sent to engine 1 after \"uciok\", such as a setoption line");
   cl.texts("option2", &s.engine_options[1], "a line sent to engine 2 after \"uciok\"");
   cl.text("opening", &s.opening, "moves played before the random plies, e.g. \"e2e4 e7e5\"");
@@ -336,6 +463,15 @@ int main(int argc, char** argv) {
     std::cerr << "match_runner: " << error << "\n" << cl.usage();
     return 2;
   }
+  if (!clock.empty() && !s.go.empty()) error = "--clock and --go exclude each other";
+  else if (!clock.empty() && !parse_clock(clock, s)) error = "--clock: bad value \"" + clock + "\" (BASE_MS or BASE_MS+INC_MS)";
+  else if ((s.report_overruns_only || s.mover_time_first) && !s.clock)
+    error = std::string(s.mover_time_first ? "--mover-time-first" : "--report-overruns-only") + " needs --clock";
+  if (!error.empty()) {
+    std::cerr << "match_runner: " << error << "\n" << cl.usage();
+    return 2;
+  }
+  if (!s.clock && s.go.empty()) s.go = "go wtime 10000 btime 10000";
   {
     Position pos;
     std::vector<std::string> moves;
@@ -358,11 +494,11 @@ int main(int argc, char** argv) {
   double score[2] = {0, 0};
   long decided[3] = {0, 0, 0};  // White wins, Black wins, draws
   long played = 0;
-  double slowest[2] = {0, 0};
+  AnswerStats stats[2];
   for (long game = 1; game <= s.games; ++game) {
     Exchange exchange;
     const int white = game % 2 == 1 ? 0 : 1;
-    GameRecord rec = play_game(game, names, s, exchange, slowest);
+    GameRecord rec = play_game(game, names, s, exchange);
     ++played;
     std::cout << "game " << game << "/" << s.games << ": " << names[white] << " (white) - " << names[1 - white]
               << " (black): ";
@@ -376,6 +512,16 @@ int main(int argc, char** argv) {
     }
     std::cout << rec.result << " (" << rec.reason << "), " << rec.moves.size() << " plies: " << join_words(rec.moves)
               << "\n";
+    if (const std::optional<Overrun>& o = rec.overrun) {
+      std::cout << "  OVERRUN: " << o->engine << " (" << o->colour << ") at ply " << o->ply << " (move "
+                << (o->ply + 1) / 2 << "): answered " << o->move << " after " << format_clock(o->answer) << " with "
+                << format_clock(o->clock_before) << " on its clock, " << format_clock(o->answer - o->clock_before)
+                << " over; go line \"" << o->go << "\"\n";
+    }
+    if (s.clock)
+      std::cout << "  clock: " << names[0] << " " << rec.stats[0].text() << "; " << names[1] << " "
+                << rec.stats[1].text() << "\n";
+    for (int e = 0; e < 2; ++e) stats[e].add(rec.stats[e]);
     if (rec.result == "1-0") {
       score[white] += 1;
       ++decided[0];
@@ -390,8 +536,18 @@ int main(int argc, char** argv) {
   }
   std::cout << "match: " << played << " games, " << names[0] << " " << score[0] << ", " << names[1] << " " << score[1]
             << " (white wins " << decided[0] << ", black wins " << decided[1] << ", draws " << decided[2]
-            << "), no errors: PASS\n"
-            << "slowest answers: " << names[0] << " " << format_seconds(slowest[0]) << ", " << names[1] << " "
-            << format_seconds(slowest[1]) << "\n";
-  return 0;
+            << "), no errors";
+  if (!s.clock) {
+    auto seconds = [](Micros t) { return format_seconds(std::chrono::duration<double>(t).count()); };
+    std::cout << ": PASS\n"
+              << "slowest answers: " << names[0] << " " << seconds(stats[0].slowest) << ", " << names[1] << " "
+              << seconds(stats[1].slowest) << "\n";
+    return 0;
+  }
+  const long overruns = stats[0].overruns + stats[1].overruns;
+  const bool fail = overruns > 0 && !s.report_overruns_only;
+  std::cout << ", " << (overruns == 0 ? "no" : std::to_string(overruns)) << (overruns == 1 ? " overrun" : " overruns")
+            << (overruns > 0 && !fail ? " (reported only)" : "") << (fail ? ": FAIL\n" : ": PASS\n");
+  for (int e = 0; e < 2; ++e) std::cout << "clock " << names[e] << ": " << stats[e].text() << "\n";
+  return fail ? 1 : 0;
 }

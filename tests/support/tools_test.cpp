@@ -160,6 +160,125 @@ TEST(MatchRunner, RandomPliesFollowTheSeedAndPairsShareThem) {
   EXPECT_NE(opening(a[0]), opening(a[2]));
 }
 
+// The clocks of the go lines sent in a --verbose run, game by game.
+struct GoClocks {
+  std::string line;
+  long wtime = -1, btime = -1;
+};
+std::vector<std::vector<GoClocks>> go_lines_per_game(const std::string& output) {
+  std::vector<std::vector<GoClocks>> games(1);
+  for (const std::string& l : split_lines(output)) {
+    if (l.rfind("game ", 0) == 0) games.emplace_back();
+    const size_t at = l.find("] > go ");
+    if (at == std::string::npos) continue;
+    GoClocks g;
+    g.line = l.substr(at + 4);
+    std::istringstream in(g.line);
+    for (std::string word; in >> word;) {
+      if (word == "wtime") in >> g.wtime;
+      if (word == "btime") in >> g.btime;
+    }
+    games.back().push_back(g);
+  }
+  games.pop_back();  // after the last game
+  return games;
+}
+
+// With a clock, every go line carries both clocks (and the increments when
+// there are any); the side that just moved was charged its answer time and
+// credited the increment, the other's clock stayed. The sleepy engine takes
+// 100 ms a move, more than a 50 ms increment, so its clock goes down at every
+// move; the good one answers within milliseconds, so a 5 s increment makes
+// its clock go up. With --mover-time-first Black's go lines start with its
+// own time.
+TEST(MatchRunner, ClockGoLinesCarryBothClocks) {
+  struct Case {
+    const char* engine1;
+    const char* engine2;
+    const char* clock;
+    const char* first_go;
+    std::string increments;  // the end of every go line
+    int trend;               // of the mover's clock: -1 down, 0 down or the same, 1 up
+    bool mover_first = false;
+  } cases[] = {
+      {"sleepy", "sleepy", "60000+50", "go wtime 60000 btime 60000 winc 50 binc 50", " winc 50 binc 50", -1},
+      {"good", "good", "600000+5000", "go wtime 600000 btime 600000 winc 5000 binc 5000", " winc 5000 binc 5000", 1},
+      // Engines that answer at once never overrun a generous clock, whether
+      // they answer on the go line, on the position line or after "readyok".
+      {"good", "eager", "600000", "go wtime 600000 btime 600000", "", 0},
+      {"chatty", "good", "600000", "go wtime 600000 btime 600000", "", 0},
+      {"good", "eager", "600000", "go wtime 600000 btime 600000", "", 0, true},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = {"--engine1", fake(c.engine1), "--engine2", fake(c.engine2), "--games", "2",
+                                     "--max-plies", "8", "--clock", c.clock, "--verbose"};
+    if (c.mover_first) args.push_back("--mover-time-first");
+    const ToolRun r = run_tool(kMatchRunner, args);
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_TRUE(contains(r.output, "no errors, no overruns: PASS")) << r.output;
+    EXPECT_FALSE(contains(r.output, "OVERRUN")) << r.output;
+    EXPECT_TRUE(contains(r.output, "  clock: ")) << r.output;
+    EXPECT_TRUE(contains(r.output, "\nclock fake_engine_" + std::string(c.engine1))) << r.output;
+    const std::vector<std::vector<GoClocks>> games = go_lines_per_game(r.output);
+    ASSERT_EQ(games.size(), 2u) << r.output;
+    for (const std::vector<GoClocks>& go : games) {
+      ASSERT_EQ(go.size(), 8u) << r.output;
+      EXPECT_EQ(go[0].line, c.first_go);
+      for (size_t k = 1; k < go.size(); ++k) {
+        // Ply k was played by White when k is odd.
+        const bool white_moved = k % 2 == 1;
+        const long mover_before = white_moved ? go[k - 1].wtime : go[k - 1].btime;
+        const long mover_after = white_moved ? go[k].wtime : go[k].btime;
+        EXPECT_EQ(white_moved ? go[k].btime : go[k].wtime, white_moved ? go[k - 1].btime : go[k - 1].wtime)
+            << go[k].line;
+        const int seen = (mover_after > mover_before) - (mover_after < mover_before);
+        EXPECT_TRUE(c.trend == 0 ? seen <= 0 : seen == c.trend) << go[k - 1].line << " -> " << go[k].line;
+        EXPECT_EQ(go[k].line.rfind(c.mover_first && white_moved ? "go btime " : "go wtime ", 0), 0u) << go[k].line;
+        EXPECT_EQ(go[k].line.substr(go[k].line.find(" winc") == std::string::npos ? go[k].line.size()
+                                                                                  : go[k].line.find(" winc")),
+                  c.increments)
+            << go[k].line;
+      }
+    }
+  }
+}
+
+// An engine that sleeps longer than its whole clock loses on time at its
+// first move, as White in game 1 and as Black in game 2. The late move is
+// not played. The run fails unless overruns are only to be reported.
+TEST(MatchRunner, ClockOverrunLosesOnTime) {
+  for (const bool report_only : {false, true}) {
+    std::vector<std::string> args = {"--engine1", fake("sleepy"), "--engine2", fake("good"), "--games", "2",
+                                     "--clock", "1000", "--max-plies", "6", "--option1", "setoption name Delay value 1500"};
+    if (report_only) args.push_back("--report-overruns-only");
+    const ToolRun r = run_tool(kMatchRunner, args);
+    EXPECT_EQ(r.status, report_only ? 0 : 1) << r.output;
+    const std::vector<std::string> games = game_lines(r.output);
+    ASSERT_EQ(games.size(), 2u) << r.output;
+    EXPECT_EQ(games[0], "game 1/2: fake_engine_sleepy (white) - fake_engine_good (black): 0-1 (white lost on time), 0 plies: ");
+    EXPECT_TRUE(contains(games[1], ": 1-0 (black lost on time), 1 plies: ")) << r.output;
+    for (const char* part : {"  OVERRUN: fake_engine_sleepy (white) at ply 1 (move 1): answered ",
+                             "with 1.000 s on its clock, ", "go line \"go wtime 1000 btime 1000\"",
+                             "  OVERRUN: fake_engine_sleepy (black) at ply 2 (move 1): answered ",
+                             "\nclock fake_engine_good: slowest answer ", "least clock left 1.000 s, overruns 0\n"})
+      EXPECT_TRUE(contains(r.output, part)) << part << "\n" << r.output;
+    EXPECT_TRUE(contains(r.output, report_only ? "no errors, 2 overruns (reported only): PASS" : "no errors, 2 overruns: FAIL"))
+        << r.output;
+    // The sleep outlasts the clock by 0.5 s, so each overrun is at least that.
+    size_t at = 0;
+    int overruns = 0;
+    while ((at = r.output.find(" s over;", at)) != std::string::npos) {
+      const size_t start = r.output.rfind(", ", at) + 2;
+      EXPECT_GE(std::stod(r.output.substr(start, at - start)), 0.5) << r.output;
+      ++overruns;
+      ++at;
+    }
+    EXPECT_EQ(overruns, 2) << r.output;
+    EXPECT_TRUE(contains(r.output, "clock fake_engine_sleepy: slowest answer ")) << r.output;
+    EXPECT_TRUE(contains(r.output, ", least clock left -0.")) << r.output;
+  }
+}
+
 TEST(MatchRunner, RejectsBadCommandLines) {
   const std::vector<std::vector<std::string>> cases = {
       {},
@@ -168,6 +287,14 @@ TEST(MatchRunner, RejectsBadCommandLines) {
       {"--engine1", fake("good"), "--engine2", fake("good"), "--move-timeout", "soon"},
       {"--engine1", fake("good"), "--engine2", fake("good"), "--opening", "e2e5"},
       {"--engine1", fake("good"), "--engine2", fake("good"), "--colour", "white"},
+      {"--engine1", fake("good"), "--engine2", fake("good"), "--clock", "60000+"},
+      {"--engine1", fake("good"), "--engine2", fake("good"), "--clock", "+600"},
+      {"--engine1", fake("good"), "--engine2", fake("good"), "--clock", "0+600"},
+      {"--engine1", fake("good"), "--engine2", fake("good"), "--clock", "1m+1s"},
+      {"--engine1", fake("good"), "--engine2", fake("good"), "--clock", "-1000"},
+      {"--engine1", fake("good"), "--engine2", fake("good"), "--clock", "60000", "--go", "go depth 3"},
+      {"--engine1", fake("good"), "--engine2", fake("good"), "--report-overruns-only"},
+      {"--engine1", fake("good"), "--engine2", fake("good"), "--mover-time-first"},
   };
   for (const std::vector<std::string>& args : cases) {
     const ToolRun r = run_tool(kMatchRunner, args);
