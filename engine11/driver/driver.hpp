@@ -69,13 +69,14 @@ MaterialCount count_material();
 // The depth from the piece count alone, with the filter modes it forces:
 // CPU levels 1 to 3.
 void piece_count_depth(int level, int pieces, float own_material);
-// The rule of a timed go line now in `in` for the level; false when no rule
-// applies (the depth of the piece count stays).
-bool go_line_depth(int level, int pieces, float own_material);
+// The rule of the time value that the go line now in `in` gives the engine's
+// side (White when `white`) for the level; false when no rule applies (the
+// depth of the piece count stays).
+bool go_line_depth(int level, int pieces, float own_material, bool white);
 // How the wait for the go line ended.
 enum class WaitEnd { kGo, kEndOfInput, kQuit };
 // Reads lines until a go line, answering "isready"; applies the go line's rule.
-WaitEnd go_wait(int level, int pieces, float own_material);
+WaitEnd go_wait(int level, int pieces, float own_material, bool white);
 
 // ---------------------------------------------------------------------------
 // Cut thresholds.

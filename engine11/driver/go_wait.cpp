@@ -1,8 +1,9 @@
 // Depth choice: the depth of the piece count, then the wait for the go line,
-// whose first time value may replace it. The time value is never converted
+// whose time value for the engine's own side may replace it. The time value is never converted
 // to a number: its length and first character put it into one of nine time
 // classes, and a table per CPU level gives the depth by the piece count.
 #include <array>
+#include <string_view>
 
 #include "driver/driver.hpp"
 #include "uci/uci.hpp"
@@ -11,7 +12,8 @@ namespace engine11 {
 
 namespace {
 
-constexpr int kTimeValueAt = 9;  // first character of the time value in a timed go line
+constexpr int kFirstTimeValue = 9;  // first character of the first value of "go wtime ..." / "go btime ..."
+constexpr int kNoTimeValue = -1;
 constexpr int kAnyCount = 99;    // bound of a band that holds for every piece count
 constexpr int kDeepOption = -1;  // the depth of the "Deep" option
 constexpr int kMateDepth = 13;   // depth of king and rook against a bare king
@@ -100,17 +102,34 @@ void apply_cell(const Cell& cell, int pieces, float own_material) {
   }
 }
 
-// The time class of the timed go line in `in`, or -1 when no rule applies:
-// a blank first character, a value that the line ends with, five or six
-// digits with another first character, seven digits or more.
-int time_class() {
-  if (in_at(kTimeValueAt, ' ')) return -1;
+// Where the go line in `in` gives the time of the engine's own side: the
+// value after "wtime" when it plays White, after "btime" when it plays Black,
+// wherever the line puts it. A line without it falls back to the first value
+// of a "go wtime ..." or "go btime ..." line; kNoTimeValue for none.
+int own_time_value(bool white) {
+  constexpr std::string_view kWhiteTime = " wtime ";
+  constexpr std::string_view kBlackTime = " btime ";
+  const std::string_view word = white ? kWhiteTime : kBlackTime;
+  for (int k = 2; in_has(k); ++k) {
+    int i = 0;
+    while (i < static_cast<int>(word.size()) && in_at(k + i, word[static_cast<std::size_t>(i)])) ++i;
+    if (i == static_cast<int>(word.size())) return k + i;
+  }
+  return in_at(4, 't') ? kFirstTimeValue : kNoTimeValue;
+}
+
+// The time class of the time value at value_at in `in` (it ends at a blank
+// or at the end of the line), or -1 when no rule applies: no value, a blank
+// first character, five or six digits with another first character, seven
+// digits or more.
+int time_class(int value_at) {
+  if (!in_has(value_at) || in_at(value_at, ' ')) return -1;
   int digits = 1;
-  while (!in_at(kTimeValueAt + digits, ' ')) {
-    if (!in_has(kTimeValueAt + digits) || digits >= 7) return -1;
+  while (in_has(value_at + digits) && !in_at(value_at + digits, ' ')) {
+    if (digits >= 7) return -1;
     ++digits;
   }
-  const int f = in_char(kTimeValueAt);
+  const int f = in_char(value_at);
   switch (digits) {
     case 1: return kD1;
     case 2: return kD2;
@@ -133,21 +152,22 @@ void piece_count_depth(int level, int pieces, float own_material) {
   apply_cell(kPieceCountTable[level - 1], pieces, own_material);
 }
 
-bool go_line_depth(int level, int pieces, float own_material) {
-  if (!in_at(4, 't')) return false;
-  const int k = time_class();
+bool go_line_depth(int level, int pieces, float own_material, bool white) {
+  const int value_at = own_time_value(white);
+  if (value_at == kNoTimeValue) return false;
+  const int k = time_class(value_at);
   if (k < 0) return false;
   apply_cell(kGoTable[level - 1][k], pieces, own_material);
   return true;
 }
 
-WaitEnd go_wait(int level, int pieces, float own_material) {
+WaitEnd go_wait(int level, int pieces, float own_material, bool white) {
   for (;;) {
     if (!read_line()) return WaitEnd::kEndOfInput;
     if (in_is("isready")) emit_line("readyok");
     if (in_is("quit")) return WaitEnd::kQuit;
     if (!in_at(0, 'g') || !in_at(1, 'o')) continue;
-    go_line_depth(level, pieces, own_material);
+    go_line_depth(level, pieces, own_material, white);
     return WaitEnd::kGo;
   }
 }

@@ -91,7 +91,7 @@ Outcome search_position(bool white) {
   if (CPU >= 1 && CPU <= 3) {
     const float own = white ? materialba : materialpa;
     piece_count_depth(CPU, count.total(), own);
-    if (go_wait(CPU, count.total(), own) == WaitEnd::kQuit) return Outcome::kExit;
+    if (go_wait(CPU, count.total(), own, white) == WaitEnd::kQuit) return Outcome::kExit;
   }
   set_cut_thresholds(count, white);
   run_root_schedule(white);

@@ -98,12 +98,21 @@ inline constexpr int kGoColumns = 7;
 
 // Column of the loop chosen by CPU and "Vertical filter"; false for no wait.
 bool go_column(int cpu, bool vertical, GoColumn& column);
-// Time class of the go line in `in` (0 for 8+ characters, ..., 13 for one
-// character; the order of the time-class table), or -1 for none.
-int time_class();
-// Applies a time class: tempo, EXTRA_EVAL, and the depth-table cell of the
-// column for piece count n (deep, the filter modes, DEEP9).
-void apply_time_class(int time_class, GoColumn column, int n, float own_material);
+// Where the go line in `in` gives the time of the engine's own side: the
+// value after "wtime" when it plays White, after "btime" when it plays Black,
+// wherever the line puts it. A line without it falls back to the first time
+// value of a "go wtime ..." or "go btime ..." line; kNoTimeValue for none.
+inline constexpr std::size_t kFirstTimeValue = 9;
+inline constexpr std::size_t kNoTimeValue = 0;
+std::size_t own_time_value(bool white);
+// Time class of the time value at value_at in `in` (0 for 8+ characters,
+// ..., 13 for one character; the order of the time-class table), or -1 for
+// none.
+int time_class(std::size_t value_at);
+// Applies a time class: tempo (from the value's first digit), EXTRA_EVAL, and
+// the depth-table cell of the column for piece count n (deep, the filter
+// modes, DEEP9).
+void apply_time_class(int time_class, std::size_t value_at, GoColumn column, int n, float own_material);
 // Waits for the go line, answering "isready"; false when "quit" or the end of
 // input ends the program instead.
 bool go_wait(GoColumn column, bool white);

@@ -1,8 +1,9 @@
 // Go-wait loops: the wait for the go line and the depth, time budget and
-// per-search settings that its first time value and the piece count give.
-// The time value is never converted to a number: its length and first digit
-// put it into one of fourteen time classes.
+// per-search settings that the engine's own time value and the piece count
+// give. The time value is never converted to a number: its length and first
+// digit put it into one of fourteen time classes.
 #include <array>
+#include <string_view>
 
 #include "driver/driver.hpp"
 #include "uci/uci.hpp"
@@ -130,11 +131,25 @@ bool go_column(int cpu, bool vertical, GoColumn& column) {
   }
 }
 
-int time_class() {
-  if (!in_at(4, 't')) return -1;
+std::size_t own_time_value(bool white) {
+  constexpr std::string_view kWhiteTime = " wtime ";
+  constexpr std::string_view kBlackTime = " btime ";
+  const std::string_view word = white ? kWhiteTime : kBlackTime;
+  for (std::size_t k = 2; in_char(k) >= 0; ++k) {
+    std::size_t i = 0;
+    while (i < word.size() && in_at(k + i, word[i])) ++i;
+    if (i == word.size()) return k + i;
+  }
+  // A line that gives only the opponent's time: its first value, as a
+  // "go wtime ..." or "go btime ..." line puts it.
+  return in_at(4, 't') ? kFirstTimeValue : kNoTimeValue;
+}
+
+int time_class(std::size_t value_at) {
+  if (value_at == kNoTimeValue) return -1;
   int length = 0;
-  while (length < 8 && in_char(9 + length) >= 0 && !in_at(9 + length, ' ')) ++length;
-  const int first = in_char(9);
+  while (length < 8 && in_char(value_at + length) >= 0 && !in_at(value_at + length, ' ')) ++length;
+  const int first = in_char(value_at);
   for (int k = 0; k < kTimeClasses; ++k) {
     const TimeClass& tc = kTimeClassTable[k];
     if (tc.length != length) continue;
@@ -144,9 +159,9 @@ int time_class() {
   return -1;
 }
 
-void apply_time_class(int time_class, GoColumn column, int n, float own_material) {
+void apply_time_class(int time_class, std::size_t value_at, GoColumn column, int n, float own_material) {
   const TimeClass& tc = kTimeClassTable[time_class];
-  if (tc.tempo_unit != 0) tempo = tc.per_digit ? (in_char(9) - '0') * tc.tempo_unit : tc.tempo_unit;
+  if (tc.tempo_unit != 0) tempo = tc.per_digit ? (in_char(value_at) - '0') * tc.tempo_unit : tc.tempo_unit;
   if (tc.clears_extra) EXTRA_EVAL = 0;
 
   const DepthStep* decisive = nullptr;
@@ -167,8 +182,9 @@ bool go_wait(GoColumn column, bool white) {
     if (in_is("isready")) emit_line("readyok");
     if (in_is("quit")) return false;
     if (!in_at(0, 'g') || !in_at(1, 'o')) continue;
-    if (const int k = time_class(); k >= 0)
-      apply_time_class(k, column, npecasb + npecasp, white ? materialba : materialpa);
+    const std::size_t value_at = own_time_value(white);
+    if (const int k = time_class(value_at); k >= 0)
+      apply_time_class(k, value_at, column, npecasb + npecasp, white ? materialba : materialpa);
     return true;
   }
 }

@@ -24,12 +24,12 @@ struct Result {
 
 // The piece-count depth, then the go line's rule, with Deep 7 and the filter
 // modes at a marker value so that a kept mode shows.
-Result choose(int level, int pieces, float own, const std::string& go) {
+Result choose(int level, int pieces, float own, const std::string& go, bool white = true) {
   deepp = deep = 7;
   Positive_filter = Negative_filter = kKeep;
   piece_count_depth(level, pieces, own);
   in = go;
-  go_line_depth(level, pieces, own);
+  go_line_depth(level, pieces, own, white);
   return {deep, Positive_filter, Negative_filter};
 }
 
@@ -147,7 +147,6 @@ TEST(GoLineDepth, EveryTimeClassOfLow) {
 
 TEST(GoLineDepth, LinesThatKeepThePieceCountDepth) {
   for (const std::string go : {
-           "go wtime 5000",                   // the value ends the line
            "go wtime  5000 btime 1",          // a blank at position 9
            "go wtime 05000 btime 1",          // five digits with a leading zero
            "go wtime 350000 btime 1",         // six digits, first digit 3
@@ -159,10 +158,32 @@ TEST(GoLineDepth, LinesThatKeepThePieceCountDepth) {
     // Level 1 with 12 pieces: 9 from the piece count.
     EXPECT_EQ(choose(1, 12, 300, go), plain(9)) << go;
   }
-  // Which clock comes first is not looked at.
-  EXPECT_EQ(choose(2, 30, 520, "go btime 20000 wtime 1000"), plain(5));
   // Letters count like digits below five characters.
   EXPECT_EQ(choose(2, 30, 520, "go wtime abc btime 1"), plain(1));
+}
+
+// The engine reads the time of its own side wherever the line puts it; a
+// line that gives only the opponent's time falls back to its first value.
+// Medium with 30 pieces: 60 s gives 7, 20 s 5, 1 s 3, 900 ms 1.
+// The value may end the line (Black's, in "go wtime X btime Y").
+TEST(GoLineDepth, TheEngineSideChoosesTheTimeValue) {
+  const struct {
+    const char* go;
+    bool white;
+    int depth;
+  } cases[] = {
+      {"go wtime 60000 btime 900 winc 600 binc 600", true, 7},
+      {"go wtime 60000 btime 900 winc 600 binc 600", false, 1},
+      {"go btime 20000 wtime 1000", true, 3},
+      {"go btime 20000 wtime 1000", false, 5},
+      {"go wtime 9000 btime 900", false, 1},
+      {"go winc 0 binc 0 btime 900 wtime 60000", true, 7},
+      {"go wtime 900", false, 1},
+      {"go btime 9000", true, 3},
+  };
+  for (const auto& c : cases) EXPECT_EQ(choose(2, 30, 520, c.go, c.white), plain(c.depth)) << c.go << " " << c.white;
+  // No time value at all keeps the piece-count depth for either side.
+  EXPECT_EQ(choose(2, 30, 520, "go xbtime 900", false), plain(7));
 }
 
 TEST(GoLineDepth, KingAndRookAgainstBareKing) {
@@ -178,7 +199,7 @@ TEST(GoLineDepth, DeepOptionWhereTheTableSaysSo) {
   in = "go wtime 150000 btime 150000";
   piece_count_depth(2, 30, 520.0f);
   EXPECT_EQ(deep, 4);
-  ASSERT_TRUE(go_line_depth(2, 30, 520.0f));
+  ASSERT_TRUE(go_line_depth(2, 30, 520.0f, true));
   EXPECT_EQ(deep, 4);
   reset_options();
 }
@@ -188,7 +209,7 @@ TEST(GoWait, DropsOtherLinesAnswersIsreadyAndStopsAtTheGoLine) {
   FeedInput input(
       "isready\nposition startpos\nsetoption name Deep value 2\nuci\nog\ngo wtime 900 btime 900\nisready\n");
   WaitEnd end{};
-  const auto lines = output_of([&] { end = go_wait(2, 30, 520.0f); });
+  const auto lines = output_of([&] { end = go_wait(2, 30, 520.0f, true); });
   EXPECT_EQ(end, WaitEnd::kGo);
   EXPECT_EQ(lines, std::vector<std::string>{"readyok"});
   EXPECT_EQ(deep, 1);
@@ -201,13 +222,13 @@ TEST(GoWait, EndOfInputAndQuit) {
   {
     FeedInput input("isready\nstop\n");
     WaitEnd end{};
-    const auto lines = output_of([&] { end = go_wait(2, 30, 520.0f); });
+    const auto lines = output_of([&] { end = go_wait(2, 30, 520.0f, true); });
     EXPECT_EQ(end, WaitEnd::kEndOfInput);
     EXPECT_EQ(lines, std::vector<std::string>{"readyok"});
   }
   {
     FeedInput input("quit\ngo wtime 100\n");
-    EXPECT_EQ(go_wait(2, 30, 520.0f), WaitEnd::kQuit);
+    EXPECT_EQ(go_wait(2, 30, 520.0f, true), WaitEnd::kQuit);
     EXPECT_EQ(input.rest(), "go wtime 100\n");
   }
 }

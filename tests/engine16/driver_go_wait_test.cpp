@@ -21,9 +21,9 @@ struct ClassCase {
 
 class GoTimeClass : public testing::TestWithParam<ClassCase> {};
 
-TEST_P(GoTimeClass, ByLengthAndFirstDigitOfTheFirstValue) {
+TEST_P(GoTimeClass, ByLengthAndFirstDigitOfWhitesValue) {
   in = GetParam().line;
-  EXPECT_EQ(time_class(), GetParam().time_class);
+  EXPECT_EQ(time_class(own_time_value(true)), GetParam().time_class);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -36,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ClassCase{"go wtime 150000", k6_1}, ClassCase{"go wtime 60000 btime 60000", k5hi},
                     ClassCase{"go wtime 30000", k5mid}, ClassCase{"go wtime 45000", k5mid},
                     ClassCase{"go wtime 20000", k5_2}, ClassCase{"go wtime 15000 btime 15000", k5_1},
-                    ClassCase{"go wtime 5000", k4}, ClassCase{"go btime 900 wtime 120000", k3},
+                    ClassCase{"go wtime 5000", k4}, ClassCase{"go btime 900 wtime 120000", k6_1},
                     ClassCase{"go wtime 99", k2}, ClassCase{"go wtime 1", k1},
                     // The value is never tested to be a number below five characters.
                     ClassCase{"go wtime abc btime 1", k3}, ClassCase{"go wtime -12", k3},
@@ -45,6 +45,33 @@ INSTANTIATE_TEST_SUITE_P(
                     ClassCase{"go wtime ", kNoClass}, ClassCase{"go wtime", kNoClass},
                     ClassCase{"go infinite", kNoClass}, ClassCase{"go movetime 5000", kNoClass},
                     ClassCase{"go depth 5", kNoClass}, ClassCase{"go", kNoClass}));
+
+// The engine reads the time of its own side wherever the line puts it; a
+// line that gives only the opponent's time falls back to its first value.
+TEST(GoOwnTimeValue, TheEngineSideDecides) {
+  struct Case {
+    const char* line;
+    int white_class, black_class;
+  };
+  const Case cases[] = {
+      {"go wtime 60000 btime 900 winc 600 binc 600", k5hi, k3},
+      {"go btime 60000 wtime 900", k3, k5hi},
+      {"go winc 600 binc 600 wtime 150000 btime 5000", k6_1, k4},
+      {"go movestogo 40 btime 30000 wtime 300000", k6hi, k5mid},
+      {"go btime 5000", k4, k4},
+      {"go wtime 250000", k6_2, k6_2},
+      {"go wtime  300000 btime 300000", kNoClass, k6hi},
+      {"go wtime 300000 btime", k6hi, k6hi},
+      {"go xwtime 5000", kNoClass, kNoClass},
+      {"go movetime 5000", kNoClass, kNoClass},
+      {"go", kNoClass, kNoClass},
+  };
+  for (const Case& c : cases) {
+    in = c.line;
+    EXPECT_EQ(time_class(own_time_value(true)), c.white_class) << c.line;
+    EXPECT_EQ(time_class(own_time_value(false)), c.black_class) << c.line;
+  }
+}
 
 TEST(GoColumn, ChosenByCpuAndVerticalFilter) {
   GoColumn column{};
@@ -94,9 +121,10 @@ TEST_P(GoDepthTable, GivesDepthTimeAndSettings) {
   DEEP9 = 0;
   TURBO = c.turbo ? 1 : 0;
   in = c.go;
-  const int k = time_class();
+  const std::size_t value_at = own_time_value(true);
+  const int k = time_class(value_at);
   ASSERT_GE(k, 0);
-  apply_time_class(k, c.column, c.n, c.own);
+  apply_time_class(k, value_at, c.column, c.n, c.own);
   EXPECT_EQ((Result{deep, tempo, EXTRA_EVAL, Positive_filter, Negative_filter, DEEP9}), c.expected);
   TURBO = 1;
 }
@@ -165,7 +193,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Four characters and fewer.
         DepthCase{"go wtime 5000", C::kExtreme, 5, true, kStart, {5, 300000, 0, 2, 2, 0}},
         DepthCase{"go wtime 5000", C::kLowOff, 2, true, kStart, {3, 300000, 0, 2, 2, 0}},
-        DepthCase{"go btime 900 wtime 120000", C::kMediumOn, 30, true, kStart, {1, 300000, 0, 2, 2, 0}},
+        DepthCase{"go btime 900 wtime 120000", C::kMediumOn, 30, true, kStart, {7, 100000, 1, 2, 2, 0}},
         DepthCase{"go wtime 900", C::kExtreme, 3, true, kStart, {3, 300000, 0, 2, 2, 0}},
         DepthCase{"go wtime 900", C::kLowOff, 2, true, kStart, {1, 300000, 0, 2, 2, 0}},
         DepthCase{"go wtime 90", C::kHighOn, 1, true, kStart, {1, 300000, 0, 2, 2, 0}},
@@ -175,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(GoDepthTableOption, PTakesTheDeepOption) {
   deepp = 5;
   in = "go wtime 300000 btime 300000 winc 0 binc 0";
-  apply_time_class(time_class(), GoColumn::kMediumOn, 30, 510.0f);
+  apply_time_class(time_class(kFirstTimeValue), kFirstTimeValue, GoColumn::kMediumOn, 30, 510.0f);
   EXPECT_EQ(deep, 5);
   EXPECT_EQ(DEEP9, 1);
   deepp = 9;
@@ -211,7 +239,7 @@ TEST_F(GoWait, DropsEveryOtherLineButAnswersIsready) {
 }
 
 TEST_F(GoWait, GoLineWithoutTimeValueEndsTheWaitWithThePresets) {
-  for (const char* line : {"go infinite", "go", "go movetime 5000", "go depth 5", "go wtime 05000 btime 0"}) {
+  for (const char* line : {"go infinite", "go", "go movetime 5000", "go depth 5", "go btime 05000 wtime 0"}) {
     SetUp();
     FeedInput input(std::string(line) + "\n");
     EXPECT_TRUE(go_wait(GoColumn::kMediumOn, false)) << line;
@@ -219,6 +247,20 @@ TEST_F(GoWait, GoLineWithoutTimeValueEndsTheWaitWithThePresets) {
               (Result{9, 300000, 1, 2, 2, 0}))
         << line;
   }
+}
+
+// Black with little time left against a full white clock: a 60 s clock
+// would give depth 7, its own 900 ms gives depth 1.
+TEST_F(GoWait, BlackPlansWithItsOwnClock) {
+  FeedInput input("go wtime 60000 btime 900 winc 600 binc 600\n");
+  EXPECT_TRUE(go_wait(GoColumn::kMediumOn, false));
+  EXPECT_EQ(deep, 1);
+  EXPECT_EQ(tempo, 300000);
+  SetUp();
+  FeedInput swapped("go wtime 900 btime 60000 winc 600 binc 600\n");
+  EXPECT_TRUE(go_wait(GoColumn::kMediumOn, false));
+  EXPECT_EQ(deep, 7);
+  EXPECT_EQ(tempo, 60000);
 }
 
 TEST_F(GoWait, QuitAndEndOfInputEndTheProgram) {
