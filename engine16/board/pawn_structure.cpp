@@ -1,24 +1,57 @@
 // Pawn-structure term of a leaf: pawn scores of tab2 summed from the engine's
 // view, times 0.001.
+//
+// Every test of the term asks whether a square holds a pawn of one colour, so
+// the term reads tab2 once into a rank mask per file and colour and answers
+// each pawn's walk up its file with masks.
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
 #include "board/board.hpp"
 
 namespace engine16 {
 
 namespace {
 
-bool holds(int f, int r, int code) { return f >= 0 && f < 8 && tab2[f * 8 + r] == code; }
+// Bit r of files[f] is set when (f, r) holds the pawn; files -1 and 8 are empty.
+struct PawnFiles {
+  std::uint8_t files[10] = {};
+  unsigned at(int f) const { return files[f + 1]; }
+  unsigned beside(int f) const { return files[f] | files[f + 2]; }
+};
 
-// Either neighbouring file holds `code` on rank r.
-bool neighbour_holds(int f, int r, int code) { return holds(f - 1, r, code) || holds(f + 1, r, code); }
+// The ranks of one file (its 8 bytes, rank 1 first) that hold `code`: bit r
+// set when byte r equals it.
+unsigned ranks_holding(const signed char* file, signed char code) {
+  if constexpr (std::endian::native == std::endian::little) {
+    std::uint64_t bytes;
+    std::memcpy(&bytes, file, 8);
+    constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
+    const std::uint64_t x = bytes ^ (0x0101010101010101ull * static_cast<std::uint8_t>(code));
+    // The top bit of each byte that is zero in x, then those eight bits gathered.
+    const std::uint64_t zero = ~(((x & kLow7) + kLow7) | x | kLow7);
+    return static_cast<unsigned>(((zero >> 7) * 0x0102040810204080ull) >> 56);
+  } else {
+    unsigned ranks = 0;
+    for (int r = 0; r < 8; ++r) ranks |= static_cast<unsigned>(file[r] == code) << r;
+    return ranks;
+  }
+}
+
+// Set bits of an 8-bit mask.
+constexpr auto kBitCounts = [] {
+  std::array<std::uint8_t, 256> counts{};
+  for (int m = 0; m < 256; ++m) counts[m] = static_cast<std::uint8_t>(std::popcount(static_cast<unsigned>(m)));
+  return counts;
+}();
 
 // Score of the pawn of colour `sign` on (f, r); `engines` when it belongs to
 // the side the engine plays.
-int pawn_score(int sign, int f, int r, bool engines) {
-  const int own = sign * kPeao;
-  const int enemy = -own;
+int pawn_score(int sign, int f, int r, bool engines, const PawnFiles& own, const PawnFiles& enemy) {
   const int forward = sign;
   const int advance = sign > 0 ? r : 7 - r;
-  const int seventh = sign > 0 ? 6 : 1;
   int t = 0;
   if (advance == 6) t += engines ? 250 : 150;
   if (f >= 2 && f <= 5) {
@@ -26,38 +59,49 @@ int pawn_score(int sign, int f, int r, bool engines) {
   } else if (advance >= 3) {
     t += nb >= 70 ? 1 : -1;
   }
-  if (neighbour_holds(f, r, own)) t += 10;
-  if (neighbour_holds(f, r + forward, own)) t += 1;
-  if (advance <= 5 && !holds(f, r + forward, enemy)) {
-    for (int k = r + forward;; k += forward) {
-      if (holds(f, k, enemy)) break;
-      if (neighbour_holds(f, k, enemy)) break;
-      if (holds(f, k, own)) {
-        t -= 10;
-        break;
-      }
-      if (neighbour_holds(f, k, own)) t += 10;
-      if (k == seventh) {
-        t += 100;
-        break;
-      }
+  const unsigned own_beside = own.beside(f);
+  if (own_beside >> r & 1u) t += 10;
+  if (own_beside >> (r + forward) & 1u) t += 1;
+  if (advance <= 5 && !(enemy.at(f) >> (r + forward) & 1u)) {
+    // The walk from the square ahead to the seventh rank: it stops at the
+    // first rank holding an enemy pawn on the file or beside it (nothing
+    // more), or an own pawn on the file (-10); each rank it passes with an
+    // own pawn beside it gives 10, and reaching the seventh rank 100.
+    const unsigned walk = sign > 0 ? 0x7Fu & ~((2u << r) - 1) : ((1u << r) - 1) & ~1u;
+    const unsigned enemy_stop = (enemy.at(f) | enemy.beside(f)) & walk;
+    const unsigned stops = enemy_stop | (own.at(f) & walk);
+    unsigned passed = walk;
+    if (stops != 0) {
+      const int first = sign > 0 ? std::countr_zero(stops) : std::bit_width(stops) - 1;
+      passed &= sign > 0 ? (1u << first) - 1 : ~((2u << first) - 1);
+      if (!(enemy_stop >> first & 1u)) t -= 10;
+    } else {
+      t += 100;
     }
+    t += 10 * kBitCounts[own_beside & passed];
   }
   return t;
 }
 
 // engine_sign: +1 when the engine plays White, -1 when it plays Black.
 void pawn_structure(int engine_sign) {
+  PawnFiles white, black;
+  for (int f = 0; f < 8; ++f) {
+    white.files[f + 1] = static_cast<std::uint8_t>(ranks_holding(tab2 + f * 8, kPeao));
+    black.files[f + 1] = static_cast<std::uint8_t>(ranks_holding(tab2 + f * 8, -kPeao));
+  }
   int sum = 0;
   for (int f = 0; f < 8; ++f) {
-    for (int r = 1; r <= 6; ++r) {
-      const int code = tab2[f * 8 + r];
-      if (code == kPeao || code == -kPeao) {
-        const int sign = code > 0 ? 1 : -1;
-        const bool engines = sign == engine_sign;
-        const int t = pawn_score(sign, f, r, engines);
-        sum += engines ? t : -t;
-      }
+    // Pawns on the first and last ranks are never scored.
+    for (unsigned m = white.at(f) & 0x7Eu; m != 0; m &= m - 1) {
+      const bool engines = engine_sign > 0;
+      const int t = pawn_score(1, f, std::countr_zero(m), engines, white, black);
+      sum += engines ? t : -t;
+    }
+    for (unsigned m = black.at(f) & 0x7Eu; m != 0; m &= m - 1) {
+      const bool engines = engine_sign < 0;
+      const int t = pawn_score(-1, f, std::countr_zero(m), engines, black, white);
+      sum += engines ? t : -t;
     }
   }
   extraeval = static_cast<float>(sum) * 0.001f;
