@@ -7,9 +7,9 @@
 #include <array>
 #include <bit>
 #include <cstdint>
-#include <cstring>
 
 #include "board/board.hpp"
+#include "board/square_masks.hpp"
 
 namespace engine16 {
 
@@ -21,24 +21,6 @@ struct PawnFiles {
   unsigned at(int f) const { return files[f + 1]; }
   unsigned beside(int f) const { return files[f] | files[f + 2]; }
 };
-
-// The ranks of one file (its 8 bytes, rank 1 first) that hold `code`: bit r
-// set when byte r equals it.
-unsigned ranks_holding(const signed char* file, signed char code) {
-  if constexpr (std::endian::native == std::endian::little) {
-    std::uint64_t bytes;
-    std::memcpy(&bytes, file, 8);
-    constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
-    const std::uint64_t x = bytes ^ (0x0101010101010101ull * static_cast<std::uint8_t>(code));
-    // The top bit of each byte that is zero in x, then those eight bits gathered.
-    const std::uint64_t zero = ~(((x & kLow7) + kLow7) | x | kLow7);
-    return static_cast<unsigned>(((zero >> 7) * 0x0102040810204080ull) >> 56);
-  } else {
-    unsigned ranks = 0;
-    for (int r = 0; r < 8; ++r) ranks |= static_cast<unsigned>(file[r] == code) << r;
-    return ranks;
-  }
-}
 
 // Set bits of an 8-bit mask.
 constexpr auto kBitCounts = [] {
