@@ -186,13 +186,14 @@ std::string run_case(const Case& c, RootSweep sweep) {
 
 // Start positions of the games besides the standard one: castling rights on
 // both wings, en passant, promotions, few pieces, and a bare king for the
-// lone-king schedule (the engine may play either side).
+// lone-king schedule (the engine may play either side). No pawn-only ending:
+// there the engine deepens a search of "Deep" 1 far beyond a test's budget.
 const char* const kFixtures[] = {
     "r3k2r/pppq1ppp/2npbn2/2b1p3/2B1P3/2NPBN2/PPPQ1PPP/R3K2R w KQkq - 0 1",
     "r3k2r/pppq1ppp/2npbn2/2b1p3/2B1P3/2NPBN2/PPPQ1PPP/R3K2R b KQkq - 0 1",
     "rnbqkbnr/ppp1p1pp/8/3pPp2/8/8/PPPP1PPP/RNBQKBNR w KQkq f6 0 3",
     "rnbqkbnr/pppp1ppp/8/8/3Pp3/4P3/PPP2PPP/RNBQKBNR b KQkq d3 0 3",
-    "8/P5k1/8/8/8/8/5Kp1/8 w - - 0 1",
+    "8/P5k1/8/8/8/2n5/5Kp1/2B5 w - - 0 1",
     "1r4k1/P4ppp/8/8/8/8/p4PPP/1R4K1 b - - 0 1",
     "8/5pk1/6p1/8/3R4/6P1/5PK1/3r4 w - - 0 1",
     "6k1/5pp1/8/8/3b4/2B5/5PPP/4R1K1 w - - 0 1",
@@ -270,7 +271,7 @@ class PlannedSweepOracle : public testing::TestWithParam<int> {};
 
 TEST_P(PlannedSweepOracle, SameLinesAndGlobalsAsThePlainSweep) {
   std::mt19937 rng(static_cast<unsigned>(GetParam()));
-  constexpr int kCases = 12;
+  constexpr int kCases = 25;
   int searched = 0;
   for (int k = 0; k < kCases; ++k) {
     const Case c = random_case(rng);
