@@ -1,6 +1,5 @@
 // King-attack and check tests on the trial board, and the attack test of a
 // king's square on the game board and the ply boards.
-#include <random>
 
 #include "board/attack_rules.hpp"
 #include "board_fixture.hpp"
@@ -243,14 +242,9 @@ bool attacked_by_walking(const signed char* bd, int f, int r) {
 
 TEST_F(KingSquare, RandomBoardsAgreeWithTheStepByStepWalk) {
   std::mt19937 rng(117);
-  const signed char codes[] = {kPeao, kCavalo, kBispo, kTorre, kDama, kRei};
   signed char bd[64];
   for (int n = 0; n < 5000; ++n) {
-    const unsigned density = rng() % 50 + 3;
-    for (signed char& x : bd) {
-      x = 0;
-      if (rng() % 100 < density) x = static_cast<signed char>(codes[rng() % 6] * (rng() % 2 ? 1 : -1));
-    }
+    fixture::random_board(bd, rng);
     for (int s = 0; s < 64; ++s) {
       ASSERT_EQ(rules::attacked<1>(bd, s / 8, s % 8), attacked_by_walking<1>(bd, s / 8, s % 8)) << n << " " << s;
       ASSERT_EQ(rules::attacked<-1>(bd, s / 8, s % 8), attacked_by_walking<-1>(bd, s / 8, s % 8)) << n << " " << s;

@@ -2,7 +2,6 @@
 // capture walk outward from a victim (order of rays by colour, who captures
 // from where, the promotion hand-off) and the quiet pawn walk (en passant
 // first, the last-rank push, the rank bound before the square in front).
-#include <random>
 #include <string>
 #include <vector>
 
@@ -68,14 +67,9 @@ void expect_same_attackers(const signed char* bd, int victim) {
 
 TEST(DeepCaptureWalk, RandomBoardsAgreeWithTheRayByRayWalk) {
   std::mt19937 rng(7);
-  const signed char codes[] = {kPeao, kCavalo, kBispo, kTorre, kDama, kRei};
   signed char bd[64];
   for (int n = 0; n < 3000; ++n) {
-    const unsigned density = rng() % 50 + 3;
-    for (signed char& x : bd) {
-      x = 0;
-      if (rng() % 100 < density) x = static_cast<signed char>(codes[rng() % 6] * (rng() % 2 ? 1 : -1));
-    }
+    fixture::random_board(bd, rng);
     for (int victim = 0; victim < 64; ++victim) {
       expect_same_attackers<true, false>(bd, victim);
       expect_same_attackers<true, true>(bd, victim);
