@@ -19,6 +19,9 @@ namespace engine16 {
 void init_tabuleiro2(int from_file, int from_rank, int to_file, int to_rank);
 // During the IID build pass, remembers a..d as the IID move.
 void buildIID1();
+// The TEST1IID of a root move in the current pass: 1 unless SCAN1 is set and
+// the move is not the IID move, or SCANT is set and it is the IID move.
+byte pass_membership(int from_file, int from_rank, int to_file, int to_rank);
 
 // --- King-attack and check tests on tab2 -------------------------------------
 void verifica_rei_b();    // Y := White king attacked by Black

@@ -1,5 +1,7 @@
 // King-attack and check tests on the trial board, and the attack test of a
 // king's square on the game board or a ply board.
+#include <cstring>
+
 #include "board/attack_rules.hpp"
 #include "board/board.hpp"
 
@@ -11,8 +13,12 @@ namespace {
 // colour. Every square holding such a king is tested; no king gives false.
 template <int S>
 bool king_attacked_on_trial_board() {
-  for (int sq = 0; sq < 64; ++sq) {
-    if (tab2[sq] == S * kRei && rules::attacked<-S>(tab2, sq / 8, sq % 8)) return true;
+  constexpr auto king = static_cast<unsigned char>(static_cast<signed char>(S * kRei));
+  const auto* board = reinterpret_cast<const unsigned char*>(tab2);
+  for (auto* at = static_cast<const unsigned char*>(std::memchr(board, king, 64)); at != nullptr;
+       at = static_cast<const unsigned char*>(std::memchr(at + 1, king, static_cast<std::size_t>(board + 63 - at)))) {
+    const int sq = static_cast<int>(at - board);
+    if (rules::attacked<-S>(tab2, sq / 8, sq % 8)) return true;
   }
   return false;
 }

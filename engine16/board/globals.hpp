@@ -100,6 +100,11 @@ extern int peao_b_ataca[64], cavalo_b_ataca[64], bispo_b_ataca[64], torre_b_atac
 extern int peao_p_ataca[64], cavalo_p_ataca[64], bispo_p_ataca[64], torre_p_ataca[64],
     dama_p_ataca[64], rei_p_ataca[64];
 extern int N_A_b[64], N_A_p[64];
+// The twelve attack maps and the two counts in one list.
+inline constexpr int kCandidateMapCount = 14;
+inline int* const kCandidateMaps[kCandidateMapCount] = {
+    peao_b_ataca, cavalo_b_ataca, bispo_b_ataca, torre_b_ataca, dama_b_ataca, rei_b_ataca, N_A_b,
+    peao_p_ataca, cavalo_p_ataca, bispo_p_ataca, torre_p_ataca, dama_p_ataca, rei_p_ataca, N_A_p};
 extern int MATRIZ;
 extern byte incentiva_promo;
 extern byte TEST1IID;

@@ -104,7 +104,7 @@ void strategy(int sign) {
 
   const int total = n + MATRIZ * matrix;
   ATAQUE = total;
-  ESTRATEGIA = total <= -100 ? -100 : total >= 100 ? 100 : total;
+  ESTRATEGIA = total <= kSweepBottom ? kSweepBottom : total >= kSweepTop ? kSweepTop : total;
 }
 
 }  // namespace

@@ -12,14 +12,18 @@ namespace engine16 {
 namespace detail {
 
 void set_pass_membership(int from_file, int from_rank, int to_file, int to_rank) {
-  const bool is_iid_move =
-      from_file == aab && from_rank == bbb && to_file == ccb && to_rank == ddb;
-  TEST1IID = 1;
-  if (SCAN1 && !is_iid_move) TEST1IID = 0;
-  if (SCANT && is_iid_move) TEST1IID = 0;
+  TEST1IID = pass_membership(from_file, from_rank, to_file, to_rank);
 }
 
 }  // namespace detail
+
+byte pass_membership(int from_file, int from_rank, int to_file, int to_rank) {
+  const bool is_iid_move =
+      from_file == aab && from_rank == bbb && to_file == ccb && to_rank == ddb;
+  if (SCAN1 && !is_iid_move) return 0;
+  if (SCANT && is_iid_move) return 0;
+  return 1;
+}
 
 namespace {
 
@@ -189,11 +193,7 @@ void build_attack_maps() {
 }
 
 void clear_maps() {
-  for (int* map : {peao_b_ataca, cavalo_b_ataca, bispo_b_ataca, torre_b_ataca, dama_b_ataca,
-                   rei_b_ataca, peao_p_ataca, cavalo_p_ataca, bispo_p_ataca, torre_p_ataca,
-                   dama_p_ataca, rei_p_ataca, N_A_b, N_A_p}) {
-    std::memset(map, 0, 64 * sizeof(int));
-  }
+  for (int* map : kCandidateMaps) std::memset(map, 0, 64 * sizeof(int));
 }
 
 }  // namespace

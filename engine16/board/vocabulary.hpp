@@ -64,6 +64,12 @@ inline constexpr float mate_value(int ply) {
   return (ply % 2 == 1 ? kMateUnit : -kMateUnit) * static_cast<float>(kLeafPly - ply);
 }
 
+// The root sweeps walk the strategy value `ataque` from kSweepTop down to
+// kSweepBottom; a strategy value is clamped to that range.
+inline constexpr int kSweepTop = 100;
+inline constexpr int kSweepBottom = -100;
+inline constexpr int kSweepValues = kSweepTop - kSweepBottom + 1;
+
 // Material bonuses of the move into a node: a pawn promoting to a queen, a
 // pawn taking en passant.
 inline constexpr int kPromotionBonus = 80;

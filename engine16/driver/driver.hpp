@@ -8,6 +8,7 @@
 #include <span>
 
 #include "board/globals.hpp"
+#include "root/root_analysers.hpp"
 
 namespace engine16 {
 
@@ -130,19 +131,6 @@ void search_passes(bool white);
 
 // ---------------------------------------------------------------------------
 // Root sweeps and schedules.
-using RootAnalyser = void (*)(int file, int rank);
-
-
-// One root analyser of the engine's colour: family 0 quiet moves, 1..5 the
-// captures of victim class 1 (pawn) .. 5 (queen); check 1 for the analysers of
-// checking moves (ch), 0 for the others (sh).
-struct RootEntry {
-  std::uint8_t family;
-  std::uint8_t check;
-  Piece piece;
-  friend constexpr bool operator==(const RootEntry&, const RootEntry&) = default;
-};
-
 // A root schedule: its entries in order, grouped into sweeps of the sizes given.
 struct RootSchedule {
   std::span<const RootEntry> entries;
@@ -160,7 +148,16 @@ extern RootAnalyser root_analysers[2][6][2][6];
 
 // One root sweep: ataque from 100 down to -100; at each value every entry on
 // every square a1..h8 that holds its piece, until the cut flag is raised.
+// root_sweep_plain calls the analysers so, value by value; root_sweep gives
+// the same searches in the same order with the same globals left behind, but
+// tries each candidate once and, at each value, runs the analysers' protocol
+// only for the candidates that value can admit (root/sweep_plan.hpp).
 void root_sweep(std::span<const RootEntry> entries, bool white);
+void root_sweep_plain(std::span<const RootEntry> entries, bool white);
+// The sweep that run_sweeps calls: root_sweep unless a test installs
+// root_sweep_plain to compare the two or to record the analysers' calls.
+using RootSweep = void (*)(std::span<const RootEntry> entries, bool white);
+extern RootSweep root_sweep_routine;
 // The sweeps of a schedule in order.
 void run_sweeps(const RootSchedule& schedule, bool white);
 // The root schedule of "Temperament" with its variant chosen by the

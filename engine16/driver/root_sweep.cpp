@@ -1,9 +1,12 @@
 // Root sweeps and the root schedules. The engine has no list of root moves:
 // a sweep walks the strategy value `ataque` from 100 down to -100 and, at each
 // value, calls its root analysers on every square holding their piece; each
-// analyser searches only its moves of that strategy value.
+// analyser searches only its moves of that strategy value. The sweep plan
+// (root/sweep_plan.hpp) gives the same sweep without trying every move again
+// at every value.
 #include "driver/driver.hpp"
 #include "root/root_analysers.hpp"
+#include "root/sweep_plan.hpp"
 #include "uci/uci.hpp"
 
 namespace engine16 {
@@ -110,9 +113,9 @@ const RootSchedule kPositionalSchedule{kOrderedEntries, kPositionalSweeps};
 const RootSchedule kLoneKingSchedule{kLoneKingEntries, kLoneKingSweeps};
 const RootSchedule kFirstMoveSchedule{kFirstMoveEntries, kFirstMoveSweeps};
 
-void root_sweep(std::span<const RootEntry> entries, bool white) {
+void root_sweep_plain(std::span<const RootEntry> entries, bool white) {
   const int colour = white ? 0 : 1;
-  for (ataque = 100; ataque >= -100; --ataque) {
+  for (ataque = kSweepTop; ataque >= kSweepBottom; --ataque) {
     for (const RootEntry& entry : entries) {
       if (corte_MAXcut) break;
       const RootAnalyser analyser =
@@ -124,10 +127,17 @@ void root_sweep(std::span<const RootEntry> entries, bool white) {
   }
 }
 
+void root_sweep(std::span<const RootEntry> entries, bool white) {
+  if (corte_MAXcut == 0 && planned_root_sweep(entries, white)) return;
+  root_sweep_plain(entries, white);
+}
+
+RootSweep root_sweep_routine = root_sweep;
+
 void run_sweeps(const RootSchedule& schedule, bool white) {
   std::size_t first = 0;
   for (const std::uint8_t size : schedule.sweep_sizes) {
-    root_sweep(schedule.entries.subspan(first, size), white);
+    root_sweep_routine(schedule.entries.subspan(first, size), white);
     first += size;
   }
 }

@@ -8,6 +8,9 @@
 // cut flag ends the generation.
 #pragma once
 
+#include <cstdint>
+
+#include "board/square_masks.hpp"
 #include "expanders/captures.hpp"
 #include "expanders/quiet.hpp"
 
@@ -15,10 +18,12 @@ namespace engine16::expand {
 
 // Calls `member(file, rank)` for every square of the ply board holding `code`,
 // in index order, while the ply's cut flag is clear. True once it is set.
+// (The ply board does not change while the ply generates its replies.)
 template <int N, class Member>
 bool for_each_square_of(int code, Member&& member) {
-  for (int s = 0; s < 64; ++s) {
-    if (tabd[N][s] != code) continue;
+  for (std::uint64_t squares = squares_holding(tabd[N], static_cast<signed char>(code)); squares != 0;
+       squares &= squares - 1) {
+    const int s = first_square(squares);
     member(file_of(s), rank_of(s));
     if (cut_flag[N] != 0) return true;
   }

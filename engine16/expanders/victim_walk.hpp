@@ -23,6 +23,36 @@ inline constexpr Step kAttackLines[4] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
 // The rank from which a pawn of the colour promotes with its next move.
 inline constexpr int seventh_rank(bool white) { return white ? 6 : 1; }
 
+// The walk's rays from every square as square indexes, nearest first: the
+// four diagonals in the capturing colour's order, then the four lines; and
+// the knight squares in the order of kKnightJumps.
+struct VictimRays {
+  signed char square[64][8][7];
+  unsigned char length[64][8];
+  signed char knight[64][8];
+  unsigned char knights[64];
+};
+
+constexpr VictimRays victim_rays(const Step (&diagonals)[4]) {
+  VictimRays t{};
+  for (int x = 0; x < 8; ++x) {
+    for (int y = 0; y < 8; ++y) {
+      const int victim = square(x, y);
+      for (int k = 0; k < 8; ++k) {
+        const Step step = k < 4 ? diagonals[k] : kAttackLines[k - 4];
+        for (int f = x + step.df, r = y + step.dr; on_board(f, r); f += step.df, r += step.dr)
+          t.square[victim][k][t.length[victim][k]++] = static_cast<signed char>(square(f, r));
+      }
+      for (const Step& step : kKnightJumps)
+        if (on_board(x + step.df, y + step.dr))
+          t.knight[victim][t.knights[victim]++] = static_cast<signed char>(square(x + step.df, y + step.dr));
+    }
+  }
+  return t;
+}
+inline constexpr VictimRays kWhiteVictimRays = victim_rays(kWhiteAttackDiagonals);
+inline constexpr VictimRays kBlackVictimRays = victim_rays(kBlackAttackDiagonals);
+
 // Calls `visit(from_file, from_rank)` for every piece of the capturing colour
 // (White when `White`) that can take on (x, y), in the walk's order; a visit
 // that returns true ends the walk, which then returns true. The victim square
@@ -33,35 +63,28 @@ inline constexpr int seventh_rank(bool white) { return white ? 6 : 1; }
 template <bool White, bool PromotionHandOff, class Visit>
 bool attackers(const signed char* bd, int x, int y, Visit&& visit) {
   constexpr int s = White ? 1 : -1;
-  const Step* diagonals = White ? kWhiteAttackDiagonals : kBlackAttackDiagonals;
-  for (int k = 0; k < 4; ++k) {
+  const VictimRays& t = White ? kWhiteVictimRays : kBlackVictimRays;
+  const int victim = square(x, y);
+  for (int k = 0; k < 8; ++k) {
+    const bool diagonal = k < 4;
     const bool pawn_side = k < 2;
-    const Step step = diagonals[k];
-    bool first = true;
-    for (int f = x + step.df, r = y + step.dr; on_board(f, r); f += step.df, r += step.dr, first = false) {
-      const int code = bd[square(f, r)];
+    const int slider = diagonal ? s * kBispo : s * kTorre;
+    for (int i = 0; i < t.length[victim][k]; ++i) {
+      const int from = t.square[victim][k][i];
+      const int code = bd[from];
       if (code == 0) continue;
-      bool attacker = code == s * kBispo || code == s * kDama || (first && code == s * kRei);
+      const bool first = i == 0;
+      bool attacker = code == slider || code == s * kDama || (first && code == s * kRei);
       if (code == s * kPeao && pawn_side && first) {
-        attacker = !(PromotionHandOff && r == seventh_rank(White));
+        attacker = !(PromotionHandOff && rank_of(from) == seventh_rank(White));
       }
-      if (attacker && visit(f, r)) return true;
+      if (attacker && visit(file_of(from), rank_of(from))) return true;
       break;
     }
   }
-  for (const Step& step : kAttackLines) {
-    bool first = true;
-    for (int f = x + step.df, r = y + step.dr; on_board(f, r); f += step.df, r += step.dr, first = false) {
-      const int code = bd[square(f, r)];
-      if (code == 0) continue;
-      const bool attacker = code == s * kTorre || code == s * kDama || (first && code == s * kRei);
-      if (attacker && visit(f, r)) return true;
-      break;
-    }
-  }
-  for (const Step& step : kKnightJumps) {
-    const int f = x + step.df, r = y + step.dr;
-    if (on_board(f, r) && bd[square(f, r)] == s * kCavalo && visit(f, r)) return true;
+  for (int i = 0; i < t.knights[victim]; ++i) {
+    const int from = t.knight[victim][i];
+    if (bd[from] == s * kCavalo && visit(file_of(from), rank_of(from))) return true;
   }
   return false;
 }

@@ -5,10 +5,12 @@
 // stalemate scores and the info line of each searched root move.
 #include "plies/ply1.hpp"
 
+#include <cstdint>
 #include <cstring>
 #include <utility>
 
 #include "board/board.hpp"
+#include "board/square_masks.hpp"
 #include "expanders/ply1_expanders.hpp"
 #include "root/root_analysers.hpp"
 #include "uci/uci.hpp"
@@ -29,12 +31,15 @@ bool each_piece(Visit&& visit) {
 }
 
 // Calls member for every square a1, a2, ..., h8 of the ply board holding
-// `code`; false once the cut flag of the ply is set.
+// `code`; false once the cut flag of the ply is set. (The ply board does not
+// change while the ply generates its replies.)
 template <int Ply>
 bool scan(int code, void (*member)(int, int)) {
-  for (int s = 0; s < 64; ++s) {
+  for (std::uint64_t squares = squares_holding(tabd[Ply], static_cast<signed char>(code)); squares != 0;
+       squares &= squares - 1) {
     if (cut_flag[Ply] != 0) return false;
-    if (tabd[Ply][s] == code) member(file_of(s), rank_of(s));
+    const int s = first_square(squares);
+    member(file_of(s), rank_of(s));
   }
   return cut_flag[Ply] == 0;
 }

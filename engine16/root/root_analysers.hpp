@@ -12,9 +12,24 @@
 // king members also castle, the class-1 pawn members also take en passant.
 #pragma once
 
+#include <cstdint>
+
 #include "board/globals.hpp"
 
 namespace engine16 {
+
+// A root analyser: the moves of the piece on (file, rank).
+using RootAnalyser = void (*)(int file, int rank);
+
+// One root analyser of the engine's colour: family 0 quiet moves, 1..5 the
+// captures of victim class 1 (pawn) .. 5 (queen); check 1 for the analysers of
+// checking moves (ch), 0 for the others (sh).
+struct RootEntry {
+  std::uint8_t family;
+  std::uint8_t check;
+  Piece piece;
+  friend constexpr bool operator==(const RootEntry&, const RootEntry&) = default;
+};
 
 // --- Root values the analysers keep for the driver -----------------------------
 extern float E;            // value of the best root move of the search

@@ -75,18 +75,31 @@ bool search_candidate(int ff, int fr, int tf, int tr) {
   return false;
 }
 
+// The trial of a candidate without its repetition test: the trial board, the
+// legality and check tests and the strategy value (Y, XEQUE, ESTRATEGIA).
+template <bool White>
+void trial_values(int ff, int fr, int tf, int tr) {
+  using S = SideServices<White>;
+  init_tabuleiro2(ff, fr, tf, tr);
+  S::legality();
+  S::check();
+  S::strategy();
+}
+
+// The whole trial of a candidate: a pawn move has no repetition test.
+template <bool White, bool Pawn>
+void trial(int ff, int fr, int tf, int tr) {
+  trial_values<White>(ff, fr, tf, tr);
+  if constexpr (!Pawn) verifica_empate();
+}
+
 // One candidate of a king, queen, rook, bishop or knight analyser (standard
 // form) or of a pawn analyser (pawn form: no repetition test, always searched,
 // a new best move from the seventh rank marks the queen promotion). True on a
 // root cut.
 template <bool White, bool Checking, bool Pawn>
 bool candidate(int ff, int fr, int tf, int tr) {
-  using S = SideServices<White>;
-  init_tabuleiro2(ff, fr, tf, tr);
-  S::legality();
-  S::check();
-  S::strategy();
-  if constexpr (!Pawn) verifica_empate();
+  trial<White, Pawn>(ff, fr, tf, tr);
   if (Y != 0 || ESTRATEGIA != ataque || TEST1IID == 0 || !mode_admits<Checking>()) return false;
   if (!Pawn && pempate != 0) {
     // A repetition is worth the draw score and is not searched.
@@ -97,17 +110,42 @@ bool candidate(int ff, int fr, int tf, int tr) {
   return search_candidate<White, Pawn>(ff, fr, tf, tr);
 }
 
-// A castling of the class-1 king analysers: the castling test builds the
-// castled trial board and decides R and TEST1IID; no legality or repetition
-// test. True on a root cut.
-template <bool White, bool Checking>
-bool castling_candidate(bool h_side) {
+// The trial of a castling: the castling test builds the castled trial board
+// and decides R and TEST1IID; then the check test and the strategy value,
+// which reads the attack maps and MATRIZ as the candidate before left them.
+template <bool White>
+void castling_trial(bool h_side) {
   using S = SideServices<White>;
   S::castling_test(h_side);
   S::check();
   S::strategy();
+}
+
+// A castling of the class-1 king analysers; no legality or repetition test.
+// True on a root cut.
+template <bool White, bool Checking>
+bool castling_candidate(bool h_side) {
+  using S = SideServices<White>;
+  castling_trial<White>(h_side);
   if (R != 0 || ESTRATEGIA != ataque || TEST1IID == 0 || !mode_admits<Checking>()) return false;
   return search_candidate<White, false>(4, S::kHomeRank, h_side ? 6 : 2, S::kHomeRank);
 }
+
+// What the analysers of the root sweeps do with the moves of their walks:
+// each candidate is tried and, when admitted, searched.
+struct SearchingProtocol {
+  template <bool White, bool Checking, bool Pawn>
+  static bool candidate(int ff, int fr, int tf, int tr) {
+    return root::candidate<White, Checking, Pawn>(ff, fr, tf, tr);
+  }
+  template <bool White, bool Checking>
+  static bool castling(bool h_side) {
+    return castling_candidate<White, Checking>(h_side);
+  }
+  template <bool White>
+  static void king_square_test(int file, int rank) {
+    SideServices<White>::king_square_test(file, rank);
+  }
+};
 
 }  // namespace engine16::root

@@ -1,5 +1,7 @@
 // King-attack and check tests on the trial board, and the attack test of a
 // king's square on the game board and the ply boards.
+
+#include "board/attack_rules.hpp"
 #include "board_fixture.hpp"
 
 namespace engine16 {
@@ -212,6 +214,42 @@ TEST_F(KingSquare, SecondCallGivesTheSameAnswerAndClearsAnEarlierOne) {
   EXPECT_EQ(XM, 0);
   verifica_xequematebd5(4, 0);
   EXPECT_EQ(XM, 0);
+}
+
+// The attack rules walked step by step with bounds tests: the reference for
+// the engine's table-driven test.
+template <int S>
+bool attacked_by_walking(const signed char* bd, int f, int r) {
+  auto holds = [bd](int ff, int rr, int code) {
+    return ff >= 0 && ff < 8 && rr >= 0 && rr < 8 && bd[ff * 8 + rr] == code;
+  };
+  if (holds(f - 1, r - S, S * kPeao) || holds(f + 1, r - S, S * kPeao)) return true;
+  for (const rules::Step& s : rules::kKnightSteps)
+    if (holds(f + s.df, r + s.dr, S * kCavalo)) return true;
+  for (const rules::Step& s : rules::kKingSteps)
+    if (holds(f + s.df, r + s.dr, S * kRei)) return true;
+  for (int d = 0; d < 8; ++d) {
+    const rules::Step s = d < 4 ? rules::kDiagonals[d] : rules::kLines[d - 4];
+    for (int ff = f + s.df, rr = r + s.dr; ff >= 0 && ff < 8 && rr >= 0 && rr < 8; ff += s.df, rr += s.dr) {
+      const int code = bd[ff * 8 + rr];
+      if (code == 0) continue;
+      if (code == S * kDama || code == S * (d < 4 ? kBispo : kTorre)) return true;
+      break;
+    }
+  }
+  return false;
+}
+
+TEST_F(KingSquare, RandomBoardsAgreeWithTheStepByStepWalk) {
+  std::mt19937 rng(117);
+  signed char bd[64];
+  for (int n = 0; n < 5000; ++n) {
+    fixture::random_board(bd, rng);
+    for (int s = 0; s < 64; ++s) {
+      ASSERT_EQ(rules::attacked<1>(bd, s / 8, s % 8), attacked_by_walking<1>(bd, s / 8, s % 8)) << n << " " << s;
+      ASSERT_EQ(rules::attacked<-1>(bd, s / 8, s % 8), attacked_by_walking<-1>(bd, s / 8, s % 8)) << n << " " << s;
+    }
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <random>
 #include <string>
 #include <string_view>
 
@@ -147,5 +148,16 @@ inline std::string board_diff(const signed char* got, const signed char* want) {
 
 // Board equality with a readable list of the differing squares.
 #define EXPECT_BOARD(got, want) EXPECT_EQ(::engine16::fixture::board_diff(got, want), "")
+
+// A random board for the comparisons with reference walks: pieces of any
+// kind and colour (several kings, pawns on any rank) on 3% to 52% of the squares.
+inline void random_board(signed char* bd, std::mt19937& rng) {
+  const signed char codes[] = {kPeao, kCavalo, kBispo, kTorre, kDama, kRei};
+  const unsigned density = rng() % 50 + 3;
+  for (int s = 0; s < 64; ++s) {
+    bd[s] = 0;
+    if (rng() % 100 < density) bd[s] = static_cast<signed char>(codes[rng() % 6] * (rng() % 2 ? 1 : -1));
+  }
+}
 
 }  // namespace engine16::fixture

@@ -1,4 +1,6 @@
 // Pawn-structure term of a leaf.
+#include <random>
+
 #include "board_fixture.hpp"
 
 namespace engine16 {
@@ -47,6 +49,83 @@ TEST_F(PawnStructure, Sums) {
     extraeval = 123.0f;
     extra_eval_p();
     EXPECT_EQ(extraeval, static_cast<float>(k.black_view) * 0.001f) << k.pieces << " nb " << k.nb;
+  }
+}
+
+// The term as the rules state it, square by square: the reference for the
+// engine's mask-based walk.
+namespace reference {
+
+bool holds(const signed char* bd, int f, int r, int code) { return f >= 0 && f < 8 && bd[f * 8 + r] == code; }
+bool neighbour_holds(const signed char* bd, int f, int r, int code) {
+  return holds(bd, f - 1, r, code) || holds(bd, f + 1, r, code);
+}
+
+int pawn_score(const signed char* bd, int nb_, int sign, int f, int r, bool engines) {
+  const int own = sign * kPeao, enemy = -own, forward = sign;
+  const int advance = sign > 0 ? r : 7 - r;
+  const int seventh = sign > 0 ? 6 : 1;
+  int t = 0;
+  if (advance == 6) t += engines ? 250 : 150;
+  if (f >= 2 && f <= 5) {
+    t += advance;
+  } else if (advance >= 3) {
+    t += nb_ >= 70 ? 1 : -1;
+  }
+  if (neighbour_holds(bd, f, r, own)) t += 10;
+  if (neighbour_holds(bd, f, r + forward, own)) t += 1;
+  if (advance <= 5 && !holds(bd, f, r + forward, enemy)) {
+    for (int k = r + forward;; k += forward) {
+      if (holds(bd, f, k, enemy)) break;
+      if (neighbour_holds(bd, f, k, enemy)) break;
+      if (holds(bd, f, k, own)) {
+        t -= 10;
+        break;
+      }
+      if (neighbour_holds(bd, f, k, own)) t += 10;
+      if (k == seventh) {
+        t += 100;
+        break;
+      }
+    }
+  }
+  return t;
+}
+
+int sum(const signed char* bd, int nb_, int engine_sign) {
+  int total = 0;
+  for (int f = 0; f < 8; ++f) {
+    for (int r = 1; r <= 6; ++r) {
+      const int code = bd[f * 8 + r];
+      if (code != kPeao && code != -kPeao) continue;
+      const int sign = code > 0 ? 1 : -1;
+      const bool engines = sign == engine_sign;
+      const int t = pawn_score(bd, nb_, sign, f, r, engines);
+      total += engines ? t : -t;
+    }
+  }
+  return total;
+}
+
+}  // namespace reference
+
+TEST_F(PawnStructure, RandomBoardsAgreeWithTheSquareBySquareWalk) {
+  std::mt19937 rng(16);
+  const signed char others[] = {kCavalo, -kCavalo, kTorre, -kDama, kRei, -kRei};
+  for (int n = 0; n < 20000; ++n) {
+    std::memset(tab2, 0, 64);
+    const int density = static_cast<int>(rng() % 40) + 5;  // per cent of squares holding a pawn
+    for (int s = 0; s < 64; ++s) {
+      const unsigned roll = rng() % 100;
+      if (roll < static_cast<unsigned>(density)) tab2[s] = rng() % 2 ? kPeao : -kPeao;
+      else if (roll < static_cast<unsigned>(density) + 5) tab2[s] = others[rng() % 6];
+    }
+    nb = static_cast<int>(rng() % 100) + 1;
+    for (int engine_sign : {1, -1}) {
+      engine_sign > 0 ? extra_eval_b() : extra_eval_p();
+      ASSERT_EQ(extraeval, static_cast<float>(reference::sum(tab2, nb, engine_sign)) * 0.001f)
+          << "board " << n << ", engine sign " << engine_sign;
+    }
   }
 }
 

@@ -30,6 +30,55 @@ std::string attackers_of(std::string_view pieces, std::string_view victim) {
   return out;
 }
 
+// The capture walk stepped out ray by ray with bounds tests: the reference for
+// the engine's table-driven walk. Every attacker in walk order.
+template <bool White, bool HandOff>
+std::vector<int> attackers_by_stepping(const signed char* bd, int x, int y) {
+  constexpr int s = White ? 1 : -1;
+  std::vector<int> out;
+  const walk::Step* diagonals = White ? walk::kWhiteAttackDiagonals : walk::kBlackAttackDiagonals;
+  for (int k = 0; k < 8; ++k) {
+    const walk::Step step = k < 4 ? diagonals[k] : walk::kAttackLines[k - 4];
+    for (int f = x + step.df, r = y + step.dr, first = 1; walk::on_board(f, r); f += step.df, r += step.dr, first = 0) {
+      const int code = bd[f * 8 + r];
+      if (code == 0) continue;
+      bool attacker = code == s * (k < 4 ? kBispo : kTorre) || code == s * kDama || (first && code == s * kRei);
+      if (code == s * kPeao && k < 2 && first) attacker = !(HandOff && r == walk::seventh_rank(White));
+      if (attacker) out.push_back(f * 8 + r);
+      break;
+    }
+  }
+  for (const walk::Step& step : walk::kKnightJumps) {
+    const int f = x + step.df, r = y + step.dr;
+    if (walk::on_board(f, r) && bd[f * 8 + r] == s * kCavalo) out.push_back(f * 8 + r);
+  }
+  return out;
+}
+
+template <bool White, bool HandOff>
+void expect_same_attackers(const signed char* bd, int victim) {
+  std::vector<int> walked;
+  walk::attackers<White, HandOff>(bd, victim / 8, victim % 8, [&walked](int f, int r) {
+    walked.push_back(f * 8 + r);
+    return false;
+  });
+  ASSERT_EQ(walked, (attackers_by_stepping<White, HandOff>(bd, victim / 8, victim % 8))) << victim;
+}
+
+TEST(DeepCaptureWalk, RandomBoardsAgreeWithTheRayByRayWalk) {
+  std::mt19937 rng(7);
+  signed char bd[64];
+  for (int n = 0; n < 3000; ++n) {
+    fixture::random_board(bd, rng);
+    for (int victim = 0; victim < 64; ++victim) {
+      expect_same_attackers<true, false>(bd, victim);
+      expect_same_attackers<true, true>(bd, victim);
+      expect_same_attackers<false, false>(bd, victim);
+      expect_same_attackers<false, true>(bd, victim);
+    }
+  }
+}
+
 TEST(DeepCaptureWalk, WhiteAttackersComePawnSideDiagonalsLinesKnights) {
   // The rook on d4 and its White attackers, each on a different ray.
   EXPECT_EQ(attackers_of<true>("rd4 Pc3 Bg7 Ke4 Ra4 Qd8 Nf5 Kh1", "d4"), "c3 g7 e4 a4 d8 f5");

@@ -122,7 +122,7 @@ class RootSweep : public uci_fixture::RecordingAnalysers {
 
 TEST_F(RootSweep, ValueByValueEntryByEntrySquareBySquare) {
   const RootEntry entries[] = {quiet(0, Piece::knight), quiet(0, Piece::pawn)};
-  root_sweep(entries, true);
+  root_sweep_plain(entries, true);
   ASSERT_EQ(recorded_calls.size(), 201u * 3);
   for (int v = 0; v < 201; ++v) {
     const AnalyserCall* call = &recorded_calls[3 * v];
@@ -138,7 +138,7 @@ TEST_F(RootSweep, ValueByValueEntryByEntrySquareBySquare) {
 TEST_F(RootSweep, BlackEngineCallsTheBlackAnalysersOnNegatedCodesFromA1) {
   setup(tab, "Ke1 Nb1 ke8 nb8 ng8 nc3");
   const RootEntry entries[] = {quiet(1, Piece::knight)};
-  root_sweep(entries, false);
+  root_sweep_plain(entries, false);
   ASSERT_EQ(recorded_calls.size(), 201u * 3);
   EXPECT_EQ(std::make_tuple(recorded_calls[0].colour, recorded_calls[0].file, recorded_calls[0].rank),
             std::make_tuple(1, 1, 7));  // b8 (index 15)

@@ -107,24 +107,29 @@ constexpr std::array<RootAnalyser, sizeof...(I)> recording_table(std::index_sequ
   return {&recording_analyser<I / 72, I / 12 % 6, I / 6 % 2, I % 6>...};
 }
 
-// Installs the recording analysers for the lifetime of the fixture.
+// Installs the recording analysers for the lifetime of the fixture, and the
+// plain sweep, which calls them value by value.
 class RecordingAnalysers : public testing::Test {
  protected:
   void SetUp() override {
     std::memcpy(saved_, root_analysers, sizeof saved_);
     const auto table = recording_table(std::make_index_sequence<144>());
     std::memcpy(root_analysers, table.data(), sizeof root_analysers);
+    saved_sweep_ = root_sweep_routine;
+    root_sweep_routine = root_sweep_plain;
     recorded_calls.clear();
     on_analyser_call = nullptr;
     corte_MAXcut = 0;
   }
   void TearDown() override {
     std::memcpy(root_analysers, saved_, sizeof saved_);
+    root_sweep_routine = saved_sweep_;
     on_analyser_call = nullptr;
     recorded_calls.clear();
   }
  private:
   RootAnalyser saved_[2][6][2][6];
+  RootSweep saved_sweep_ = root_sweep;
 };
 
 }  // namespace engine16::uci_fixture
