@@ -18,8 +18,8 @@
 #         btime 60000 winc 600 binc 600"), with --long also a 5 min clock ("go
 #         wtime 300000 btime 300000"): the median per position, the median and
 #         slowest answer (wall and CPU), the slowest as a percentage of the side
-#         to move's time. ostrel16 and ostrel11 choose their depth by the first
-#         time value; ostrel117 and ostrel10a/b/c answer alike on every clock.
+#         to move's time. ostrel16 and ostrel11 choose their depth by the side
+#         to move's time value; ostrel117 and ostrel10a/b/c answer alike on every clock.
 #         For ostrel16 also its own time budget for the go line and every
 #         answer that runs past it by more than 10%.
 # memory  Per program: the peak resident set after the answers to the 60 s
@@ -110,8 +110,9 @@ if [ ${#paths[@]} -eq 0 ]; then
 fi
 bench() { "$bin/bench_uci" --positions "$positions" "$@" || status=1; }
 
-# ostrel16's time budget ("tempo", ms) for a go line: only the first time
-# value is read, and only its length and first digit count. Eight or more
+# ostrel16's time budget ("tempo", ms) for a go line: only the side to move's
+# time value is read (the bench's go lines give both sides the same time, so
+# the first value here), and only its length and first digit count. Eight or more
 # digits give 10000000; seven, six or five digits give the first digit times
 # 1000000, 100000 or 10000; a five-digit value starting with 1, a first digit
 # 0, fewer digits, or a go line without a time first keep the preset 300000.
