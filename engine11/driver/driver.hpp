@@ -8,6 +8,7 @@
 #include <span>
 
 #include "board/globals.hpp"
+#include "plies/replies.hpp"
 
 namespace engine11 {
 
@@ -93,8 +94,7 @@ enum Piece : std::uint8_t { kPawn, kKnight, kBishop, kRook, kQueen, kKing };
 
 // The code of a group's piece on tab for the engine's colour.
 inline constexpr int group_piece_code(Piece piece, bool white) {
-  constexpr int kCodes[6] = {kPeao, kCavalo, kBispo, kTorre, kDama, kRei};
-  return white ? kCodes[piece] : -kCodes[piece];
+  return white ? kScanOrder[piece] : -kScanOrder[piece];
 }
 
 // One analyser group of the engine's colour: family 0 quiet moves, 1..5 the

@@ -48,10 +48,9 @@ struct CaptureServices : expand::PlyServices<N, S> {
 };
 
 // Victim classes of the ply-1 expanders: class K takes only the enemy piece
-// of kVictimCodes[K] (1 pawn, 2 bishop, 3 knight, 4 rook, 5 queen). Class 0
+// of walk::victim_code (1 pawn, 2 bishop, 3 knight, 4 rook, 5 queen). Class 0
 // stands for the rule of every other ply: any enemy piece but the king.
 inline constexpr int kAnyVictim = 0;
-inline constexpr int kVictimCodes[6] = {0, kPeao, kBispo, kCavalo, kTorre, kDama};
 // The class whose king castles and whose pawn takes en passant at ply 1.
 inline constexpr int kPawnClass = 1;
 
@@ -66,7 +65,7 @@ inline bool is_target(int code) {
   if constexpr (K == kAnyVictim) {
     return S == kWhite ? (code <= -kPeao && code != -kRei) : (code >= kPeao && code != kRei);
   } else {
-    return code == -sign_of(S) * kVictimCodes[K];
+    return code == walk::victim_code(K, S);
   }
 }
 

@@ -25,7 +25,9 @@ void quiet_moves(int f, int r) {
   if (!expand::open<N>()) return;
   walk::quiet_moves<P, Side>(tabd[N], f, r, [f, r](int t, int u) {
     if (expand::is_stored<N>(f, r, t, u) != kStoredOnly) return false;
-    return expand::move_step<N, Side, kKeep, Svc>(f, r, t, u);
+    const bool cut = expand::move_step<N, Side, kKeep, Svc>(f, r, t, u);
+    // The stored move names one target: a replay has nothing further to find.
+    return kStoredOnly || cut;
   });
 }
 

@@ -16,6 +16,11 @@ namespace engine11::walk {
 
 enum class Piece { pawn, knight, bishop, rook, queen, king };
 
+// The code a capture of victim class K (5 queen, 4 rook, 3 knight, 2 bishop,
+// 1 pawn) takes from a mover of `side`; class 0 is the empty square.
+inline constexpr int kVictimCodes[6] = {0, kPeao, kBispo, kCavalo, kTorre, kDama};
+constexpr int victim_code(int klass, int side) { return -sign_of(side) * kVictimCodes[klass]; }
+
 struct Step {
   int df;  // change of file (+1 towards the h-file)
   int dr;  // change of rank (+1 towards rank 8)

@@ -132,7 +132,7 @@ template <class Replay>
 inline void replay_stored(int ply, int side, Replay replay) {
   const Move& m = cut_move[ply];
   if (m.from_file == kNoMove || corte[ply]) return;
-  const int kind = kind_of(tabd[ply][square(m.from_file, m.from_rank)], side);
+  const int kind = kKindTable.kind[side][static_cast<unsigned char>(tabd[ply][square(m.from_file, m.from_rank)])];
   if (kind >= 0) replay(kind, m.from_file, m.from_rank);
 }
 

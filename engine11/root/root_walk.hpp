@@ -11,11 +11,6 @@
 
 namespace engine11::root {
 
-// The code a capture of victim class K (5 queen, 4 rook, 3 knight, 2 bishop,
-// 1 pawn) takes, for the engine's colour Side; class 0 is the empty square.
-constexpr int kVictimOfClass[6] = {0, kPeao, kBispo, kCavalo, kTorre, kDama};
-constexpr int target_code(int klass, int side) { return -sign_of(side) * kVictimOfClass[klass]; }
-
 // Whether a class-1 king member tries a castling, h-side or a-side: a fresh
 // test of the king's square (the search of the h-side castling writes XM),
 // then the square on tab not attacked and the king, the rook on its corner,
@@ -36,7 +31,7 @@ void analyser_moves(int file, int rank, Move&& move, Castling&& castling) {
   if constexpr (K == 0) {
     walk::quiet_moves<P, Side>(tab, file, rank, move);
   } else {
-    constexpr int victim = target_code(K, Side);
+    constexpr int victim = walk::victim_code(K, Side);
     auto is_victim = [](int code) { return code == victim; };
     if (walk::captures<P>(Side, tab, file, rank, is_victim, move)) return;
     if constexpr (K == 1 && P == walk::Piece::pawn) {

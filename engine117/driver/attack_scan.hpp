@@ -21,6 +21,8 @@ class AttackScan {
   explicit AttackScan(Bd& board) : t(board) {}
 
   void run() {
+    // The trial board's exposure tests need its pieces located first.
+    if constexpr (Trial) exposure::prepare();
     for (int f = 1; f <= 8; ++f) {
       for (int rk = 1; rk <= 8; ++rk) {
         const double v = t.matriz[f][rk];

@@ -27,7 +27,6 @@ void init_tabuleiro2(int xi, int yi, int xf, int yf) {
   }
   if (m[xf][yf] == peao && yf == 8) m[xf][yf] = dama;
   if (m[xf][yf] == -peao && yf == 1) m[xf][yf] = -dama;
-  exposure::prepare();
   AttackScan<true, tabuleiro2>(tab2).run();
 }
 
