@@ -38,7 +38,6 @@
 #include "process.hpp"
 #include "tool_support.hpp"
 
-#include <dirent.h>
 #include <elf.h>
 #include <unistd.h>
 
@@ -141,27 +140,6 @@ std::vector<std::string> stat_fields(pid_t pid) {
   return split_words(text.substr(close + 1));
 }
 
-// The engine being benchmarked: bench_uci runs one engine at a time, so it is
-// the only child process. -1 when there is none.
-pid_t only_child() {
-  const std::string self = std::to_string(getpid());
-  DIR* dir = opendir("/proc");
-  if (dir == nullptr) return -1;
-  pid_t found = -1;
-  while (const dirent* entry = readdir(dir)) {
-    char* end = nullptr;
-    const long pid = std::strtol(entry->d_name, &end, 10);
-    if (pid <= 0 || *end != '\0') continue;
-    const std::vector<std::string> f = stat_fields(static_cast<pid_t>(pid));
-    if (f.size() > 1 && f[1] == self) {
-      found = static_cast<pid_t>(pid);
-      break;
-    }
-  }
-  closedir(dir);
-  return found;
-}
-
 // The CPU time (user and system) of the process so far, in seconds, or -1.
 // The process is first given up to 0.2 s to stop running (it has answered and
 // is about to wait for input), so that the figure holds all of its work. The
@@ -237,10 +215,12 @@ bool static_tables(const std::string& path, std::uint64_t& data, std::uint64_t& 
 // ---------------------------------------------------------------------------
 // One answer of a fresh engine.
 
-// Reads lines until one starts with prefix; false on timeout or end of output.
-bool await(Child& child, const std::string& prefix, double timeout, std::string& error) {
+// Reads lines until one starts with prefix, which is left in `line`; every
+// line before it goes to on_line. False on timeout or end of output.
+template <class OnLine>
+bool await(Child& child, const std::string& prefix, double timeout, std::string& error, std::string& line,
+           OnLine&& on_line) {
   const auto t0 = Clock::now();
-  std::string line;
   bool eof = false;
   while (true) {
     const double left = timeout - std::chrono::duration<double>(Clock::now() - t0).count();
@@ -249,7 +229,13 @@ bool await(Child& child, const std::string& prefix, double timeout, std::string&
       return false;
     }
     if (line.rfind(prefix, 0) == 0) return true;
+    on_line(line);
   }
+}
+
+bool await(Child& child, const std::string& prefix, double timeout, std::string& error) {
+  std::string line;
+  return await(child, prefix, timeout, error, line, [](const std::string&) {});
 }
 
 // What an answer reports and costs: the nodes and depth of the last info
@@ -273,7 +259,7 @@ bool answer_position(const std::string& program, const std::vector<std::string>&
   ok = ok && child.send("isready") && await(child, "readyok", timeout, error) && child.send("ucinewgame") &&
        child.send("isready") && await(child, "readyok", timeout, error);
   if (!ok) return false;
-  const pid_t pid = only_child();
+  const pid_t pid = child.pid();
   const double cpu0 = cpu_seconds(pid);
   out.before = memory_of(pid);
   const auto t0 = Clock::now();
@@ -281,17 +267,9 @@ bool answer_position(const std::string& program, const std::vector<std::string>&
     error = "does not take the position";
     return false;
   }
-  std::string line;
-  bool eof = false;
-  while (true) {
-    const double left = timeout - std::chrono::duration<double>(Clock::now() - t0).count();
-    if (!child.read_line(line, std::max(left, 0.0), &eof)) {
-      error = eof ? "ended before \"bestmove\"" : "no \"bestmove\" within " + format_seconds(timeout);
-      return false;
-    }
-    if (line.rfind("bestmove", 0) == 0) break;
+  const bool answered = await(child, "bestmove", timeout, error, out.bestmove, [&out](const std::string& line) {
     const std::vector<std::string> words = split_words(line);
-    if (words.empty() || words[0] != "info") continue;
+    if (words.empty() || words[0] != "info") return;
     long depth_here = -1;
     for (size_t i = 0; i + 1 < words.size(); ++i) {
       if (words[i] == "depth") depth_here = std::atol(words[i + 1].c_str());
@@ -300,9 +278,9 @@ bool answer_position(const std::string& program, const std::vector<std::string>&
         out.depth = depth_here;
       }
     }
-  }
+  });
+  if (!answered) return false;
   out.wall = std::chrono::duration<double>(Clock::now() - t0).count();
-  out.bestmove = line;
   if (!child.send("isready") || !await(child, "readyok", timeout, error)) return false;
   const double cpu1 = cpu_seconds(pid);
   if (cpu0 >= 0 && cpu1 >= cpu0) out.cpu = cpu1 - cpu0;

@@ -186,9 +186,7 @@ class Engine {
           f = fault("no bestmove", "gave \"readyok\" but no \"bestmove\" within " + format_seconds(settings_.move_timeout));
         return f;
       }
-      took = std::chrono::duration_cast<Micros>(Clock::now() - asked);
-      move = last_.move;
-      ponder = last_.ponder;
+      return on_bestmove(last_);
     }
     return std::nullopt;
   }

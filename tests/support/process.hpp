@@ -36,6 +36,8 @@ class Child {
   Child& operator=(const Child&) = delete;
 
   bool started() const { return pid_ > 0; }
+  // The child's process id (-1 when it could not be started).
+  pid_t pid() const { return pid_; }
   // Writes one line (a newline is appended). While the child does not take
   // the input, its output is collected, so that neither side can block the
   // other. Returns false if the child is gone or has stopped: it took no byte

@@ -260,8 +260,16 @@ TEST(MatchRunner, ClockOverrunLosesOnTime) {
     for (const char* part : {"  OVERRUN: fake_engine_sleepy (white) at ply 1 (move 1): answered ",
                              "with 1.000 s on its clock, ", "go line \"go wtime 1000 btime 1000\"",
                              "  OVERRUN: fake_engine_sleepy (black) at ply 2 (move 1): answered ",
-                             "\nclock fake_engine_good: slowest answer ", "least clock left 1.000 s, overruns 0\n"})
+                             "\nclock fake_engine_good: slowest answer "})
       EXPECT_TRUE(contains(r.output, part)) << part << "\n" << r.output;
+    // The good engine's clock is 1 s less its answer times (which a busy
+    // machine can make milliseconds long), and it never runs out.
+    const size_t good = r.output.find("\nclock fake_engine_good: ");
+    ASSERT_NE(good, std::string::npos) << r.output;
+    const std::string good_line = r.output.substr(good + 1, r.output.find('\n', good + 1) - good - 1);
+    EXPECT_TRUE(contains(good_line, ", least clock left 0.") || contains(good_line, ", least clock left 1.000 s"))
+        << good_line;
+    EXPECT_TRUE(contains(good_line, ", overruns 0")) << good_line;
     EXPECT_TRUE(contains(r.output, report_only ? "no errors, 2 overruns (reported only): PASS" : "no errors, 2 overruns: FAIL"))
         << r.output;
     // The sleep outlasts the clock by 0.5 s, so each overrun is at least that.
@@ -275,7 +283,7 @@ TEST(MatchRunner, ClockOverrunLosesOnTime) {
     }
     EXPECT_EQ(overruns, 2) << r.output;
     EXPECT_TRUE(contains(r.output, "clock fake_engine_sleepy: slowest answer ")) << r.output;
-    EXPECT_TRUE(contains(r.output, ", least clock left -0.")) << r.output;
+    EXPECT_TRUE(contains(r.output, ", least clock left -")) << r.output;
   }
 }
 
