@@ -32,11 +32,7 @@ void capture_replay(int x, int y) {
   });
 }
 
-// An enemy piece other than the king: what a capture may take.
-template <bool White>
-bool enemy_not_king(int code) {
-  return White ? (code <= -kPeao && code != -kRei) : (code >= kPeao && code != kRei);
-}
+using walk::enemy_not_king;
 
 // The moves of a pawn on its seventh rank onto the last rank: the capture
 // towards the h-file, the capture towards the a-file (each onto an enemy piece
@@ -46,17 +42,12 @@ bool enemy_not_king(int code) {
 template <int N, bool White, class Child = NextNode<N, White>>
 void promotion_expander(int f, int r) {
   if (r != walk::seventh_rank(White)) return;
-  const signed char* bd = tabd[N];
+  const auto step = [f, r](int tf, int tr) {
+    return move_step<N, White, Child>(f, r, tf, tr, Store::nothing, LastPly::goes_on);
+  };
+  if (walk::captures<walk::Piece::pawn>(White, tabd[N], f, r, enemy_not_king<White>, step)) return;
   const int to = White ? 7 : 0;
-  if (f <= 6 && enemy_not_king<White>(bd[square(f + 1, to)]) &&
-      move_step<N, White, Child>(f, r, f + 1, to, Store::nothing, LastPly::goes_on)) {
-    return;
-  }
-  if (f >= 1 && enemy_not_king<White>(bd[square(f - 1, to)]) &&
-      move_step<N, White, Child>(f, r, f - 1, to, Store::nothing, LastPly::goes_on)) {
-    return;
-  }
-  if (bd[square(f, to)] == 0) move_step<N, White, Child>(f, r, f, to, Store::nothing, LastPly::goes_on);
+  if (tabd[N][square(f, to)] == 0) step(f, to);
 }
 
 }  // namespace engine16::expand

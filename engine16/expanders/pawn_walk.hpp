@@ -22,16 +22,10 @@ bool pawn_quiet_moves(bool white, bool no_push_to_last_rank, const signed char* 
   if (en_passant(white, bd, enemy_double_step, f, r, [&visit](int tf, int tr) { return visit(tf, tr, true); })) {
     return true;
   }
-  const int forward = white ? 1 : -1;
-  const int start = white ? 1 : 6;
-  if (r == start && bd[square(f, r + forward)] == 0 && bd[square(f, r + 2 * forward)] == 0 &&
-      visit(f, r + 2 * forward, false)) {
-    return true;
-  }
-  // The last rank from which the single step is made here.
-  const int last_from = white ? (no_push_to_last_rank ? 5 : 6) : (no_push_to_last_rank ? 2 : 1);
-  const bool in_range = white ? r <= last_from : r >= last_from;
-  return in_range && bd[square(f, r + forward)] == 0 && visit(f, r + forward, false);
+  const int last_rank = white ? 7 : 0;
+  return quiet_moves<Piece::pawn>(white, bd, f, r, [&visit, no_push_to_last_rank, last_rank](int tf, int tr) {
+    return !(no_push_to_last_rank && tr == last_rank) && visit(tf, tr, false);
+  });
 }
 
 }  // namespace engine16::walk

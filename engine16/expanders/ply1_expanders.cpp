@@ -2,58 +2,40 @@
 // moves, the replay of the stored quiet move, the captures of each victim
 // class (class 1 of the pawn with en passant, class 1 of the king with the
 // castlings) and the replay of the stored capture or castling. One walk per
-// piece kind (expanders/walks.hpp) and one move step (ply1_step.hpp)
+// piece kind (expanders/walks.hpp) and the move step of every ply (ply_step.hpp)
 // serve them all, as templates over the ply and the mover's colour; the named
 // members at the end are their entry points.
 #include "expanders/ply1_expanders.hpp"
 
 #include "expanders/walks.hpp"
-#include "expanders/ply1_step.hpp"
+#include "expanders/quiet.hpp"
 
 namespace engine16::ply1 {
 
 namespace {
-
-// Any enemy piece but the king: what a stored capture may take.
-template <bool WhiteMover>
-bool enemy_not_king(int code) {
-  return WhiteMover ? (code <= -kPeao && code != -kRei) : (code >= kPeao && code != kRei);
-}
 
 template <int Ply>
 const byte* enemy_double_steps(bool white_mover) {
   return white_mover ? tabd_flags[Ply].dbl_p : tabd_flags[Ply].dbl_b;
 }
 
-// The castlings of the class-1 king expander (Replay false: every castling but
-// the stored one) and of the king's stored-capture replay (Replay true: only
-// the stored one). The king's square test comes first; while the king is not
-// attacked the ply's check flag is cleared and the h-side castling may follow;
-// the a-side castling repeats the square test. A castling needs the king on
-// its home square and the own rook on its corner.
+// Entry test of every ply-1 expander: it works only while the root move can
+// still beat the root value.
+template <int Ply>
+bool open() {
+  return ply_value[Ply - 1] < ply_value[Ply];
+}
+
+using expand::Store;
+// The move step of ply Ply; ply 1 has no last-ply rule.
+template <int Ply, bool WhiteMover>
+bool move_step(int ff, int fr, int tf, int tr, Store store) {
+  return expand::move_step<Ply, WhiteMover, expand::NextNode<Ply, WhiteMover>>(ff, fr, tf, tr, store,
+                                                                               expand::LastPly::goes_on);
+}
 template <int Ply, bool WhiteMover, bool Replay>
 void castlings(int file, int rank) {
-  const int home = walk::home_rank(WhiteMover);
-  auto wanted = [home](bool h_side) {
-    const bool stored = stored_capture[Ply].is(4, home, walk::castle_to_file(h_side), home);
-    return Replay ? stored : !stored;
-  };
-  auto try_castling = [home, file, rank](bool h_side) {
-    if (file != 4 || rank != home) return false;
-    if (!walk::castling_squares_allow(WhiteMover, h_side, tabd[Ply], tabd_flags[Ply])) return false;
-    castling_test(Ply, WhiteMover, h_side);
-    if (R != 0) return false;
-    return search_move<Ply, WhiteMover>(4, home, walk::castle_to_file(h_side), home,
-                                        Replay ? Slot::none : Slot::capture);
-  };
-  king_square_test(Ply, WhiteMover, file, rank);
-  if (XM == 0) {
-    XEQUE_MATE[Ply] = 0;
-    if (wanted(true) && try_castling(true)) return;
-  }
-  if (!wanted(false)) return;
-  king_square_test(Ply, WhiteMover, file, rank);
-  if (XM == 0) try_castling(false);
+  expand::castlings<Ply, WhiteMover, Replay, expand::NextNode<Ply, WhiteMover>, Store::capture>(file, rank);
 }
 
 }  // namespace
@@ -63,7 +45,7 @@ void quiet_expander(int file, int rank) {
   if (!open<Ply>()) return;
   walk::quiet_moves<P>(WhiteMover, tabd[Ply], file, rank, [file, rank](int tf, int tr) {
     if (stored_quiet[Ply].is(file, rank, tf, tr)) return false;
-    return move_step<Ply, WhiteMover>(file, rank, tf, tr, Slot::quiet);
+    return move_step<Ply, WhiteMover>(file, rank, tf, tr, Store::quiet);
   });
 }
 
@@ -72,7 +54,7 @@ void quiet_replay(int file, int rank) {
   if (!open<Ply>()) return;
   walk::quiet_moves<P>(WhiteMover, tabd[Ply], file, rank, [file, rank](int tf, int tr) {
     if (!stored_quiet[Ply].is(file, rank, tf, tr)) return false;
-    move_step<Ply, WhiteMover>(file, rank, tf, tr, Slot::none);
+    move_step<Ply, WhiteMover>(file, rank, tf, tr, Store::nothing);
     return true;  // the stored move is the only one a replay plays
   });
 }
@@ -82,7 +64,7 @@ void capture_expander(int file, int rank) {
   if (!open<Ply>()) return;
   auto step = [file, rank](int tf, int tr) {
     if (stored_capture[Ply].is(file, rank, tf, tr)) return false;
-    return move_step<Ply, WhiteMover>(file, rank, tf, tr, Slot::capture);
+    return move_step<Ply, WhiteMover>(file, rank, tf, tr, Store::capture);
   };
   constexpr int victim = walk::victim_code(K, WhiteMover);
   if (walk::captures<P>(WhiteMover, tabd[Ply], file, rank, [](int code) { return code == victim; }, step)) {
@@ -100,9 +82,9 @@ void capture_replay(int file, int rank) {
   if (!open<Ply>()) return;
   auto step = [file, rank](int tf, int tr) {
     if (!stored_capture[Ply].is(file, rank, tf, tr)) return false;
-    return move_step<Ply, WhiteMover>(file, rank, tf, tr, Slot::none);
+    return move_step<Ply, WhiteMover>(file, rank, tf, tr, Store::nothing);
   };
-  if (walk::captures<P>(WhiteMover, tabd[Ply], file, rank, enemy_not_king<WhiteMover>, step)) return;
+  if (walk::captures<P>(WhiteMover, tabd[Ply], file, rank, walk::enemy_not_king<WhiteMover>, step)) return;
   if constexpr (P == Piece::pawn) {
     // A stored capture needs an occupied target, an en passant an empty one.
     walk::en_passant(WhiteMover, tabd[Ply], enemy_double_steps<Ply>(WhiteMover), file, rank, step);

@@ -10,6 +10,7 @@
 // squares have one absolute order for both colours.
 #pragma once
 
+#include "board/attack_rules.hpp"
 #include "expanders/walks.hpp"
 
 namespace engine16::walk {
@@ -23,35 +24,35 @@ inline constexpr Step kAttackLines[4] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
 // The rank from which a pawn of the colour promotes with its next move.
 inline constexpr int seventh_rank(bool white) { return white ? 6 : 1; }
 
-// The walk's rays from every square as square indexes, nearest first: the
-// four diagonals in the capturing colour's order, then the four lines; and
-// the knight squares in the order of kKnightJumps.
-struct VictimRays {
-  signed char square[64][8][7];
-  unsigned char length[64][8];
+// The walk's rays as directions of the board's square tables (four
+// diagonals, then four lines): the capturing colour's diagonals, then the lines.
+inline constexpr int kWhiteVictimRays[8] = {1, 3, 0, 2, 4, 5, 6, 7};
+inline constexpr int kBlackVictimRays[8] = {0, 2, 1, 3, 4, 5, 6, 7};
+// Each map names the steps of the walk's order above.
+constexpr bool rays_follow(const Step (&diagonals)[4], const int (&rays)[8]) {
+  for (int k = 0; k < 8; ++k) {
+    const Step want = k < 4 ? diagonals[k] : kAttackLines[k - 4];
+    const auto have = rays[k] < 4 ? rules::kDiagonals[rays[k]] : rules::kLines[rays[k] - 4];
+    if (have.df != want.df || have.dr != want.dr) return false;
+  }
+  return true;
+}
+static_assert(rays_follow(kWhiteAttackDiagonals, kWhiteVictimRays) &&
+              rays_follow(kBlackAttackDiagonals, kBlackVictimRays));
+// The knight squares of every square in the order of kKnightJumps.
+struct VictimKnights {
   signed char knight[64][8];
   unsigned char knights[64];
 };
-
-constexpr VictimRays victim_rays(const Step (&diagonals)[4]) {
-  VictimRays t{};
-  for (int x = 0; x < 8; ++x) {
-    for (int y = 0; y < 8; ++y) {
-      const int victim = square(x, y);
-      for (int k = 0; k < 8; ++k) {
-        const Step step = k < 4 ? diagonals[k] : kAttackLines[k - 4];
-        for (int f = x + step.df, r = y + step.dr; on_board(f, r); f += step.df, r += step.dr)
-          t.square[victim][k][t.length[victim][k]++] = static_cast<signed char>(square(f, r));
-      }
+inline constexpr VictimKnights kVictimKnights = [] {
+  VictimKnights t{};
+  for (int x = 0; x < 8; ++x)
+    for (int y = 0; y < 8; ++y)
       for (const Step& step : kKnightJumps)
         if (on_board(x + step.df, y + step.dr))
-          t.knight[victim][t.knights[victim]++] = static_cast<signed char>(square(x + step.df, y + step.dr));
-    }
-  }
+          t.knight[square(x, y)][t.knights[square(x, y)]++] = static_cast<signed char>(square(x + step.df, y + step.dr));
   return t;
-}
-inline constexpr VictimRays kWhiteVictimRays = victim_rays(kWhiteAttackDiagonals);
-inline constexpr VictimRays kBlackVictimRays = victim_rays(kBlackAttackDiagonals);
+}();
 
 // Calls `visit(from_file, from_rank)` for every piece of the capturing colour
 // (White when `White`) that can take on (x, y), in the walk's order; a visit
@@ -63,14 +64,16 @@ inline constexpr VictimRays kBlackVictimRays = victim_rays(kBlackAttackDiagonals
 template <bool White, bool PromotionHandOff, class Visit>
 bool attackers(const signed char* bd, int x, int y, Visit&& visit) {
   constexpr int s = White ? 1 : -1;
-  const VictimRays& t = White ? kWhiteVictimRays : kBlackVictimRays;
+  const int* dirs = White ? kWhiteVictimRays : kBlackVictimRays;
+  const rules::SquareTables& t = rules::kSquareTables;
   const int victim = square(x, y);
   for (int k = 0; k < 8; ++k) {
     const bool diagonal = k < 4;
     const bool pawn_side = k < 2;
     const int slider = diagonal ? s * kBispo : s * kTorre;
-    for (int i = 0; i < t.length[victim][k]; ++i) {
-      const int from = t.square[victim][k][i];
+    const int d = dirs[k];
+    for (int i = 0; i < t.ray_length[victim][d]; ++i) {
+      const int from = t.ray[victim][d][i];
       const int code = bd[from];
       if (code == 0) continue;
       const bool first = i == 0;
@@ -82,8 +85,8 @@ bool attackers(const signed char* bd, int x, int y, Visit&& visit) {
       break;
     }
   }
-  for (int i = 0; i < t.knights[victim]; ++i) {
-    const int from = t.knight[victim][i];
+  for (int i = 0; i < kVictimKnights.knights[victim]; ++i) {
+    const int from = kVictimKnights.knight[victim][i];
     if (bd[from] == s * kCavalo && visit(file_of(from), rank_of(from))) return true;
   }
   return false;

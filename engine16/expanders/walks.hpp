@@ -43,6 +43,12 @@ inline constexpr int victim_code(int victim_class, bool white_mover) {
   return white_mover ? -codes[victim_class] : codes[victim_class];
 }
 
+// An enemy piece other than the king: what a capture may take.
+template <bool WhiteMover>
+constexpr bool enemy_not_king(int code) {
+  return WhiteMover ? (code <= -kPeao && code != -kRei) : (code >= kPeao && code != kRei);
+}
+
 // The lines a slider walks, as a range of kLines.
 inline constexpr int first_line(Piece p) { return p == Piece::bishop ? 4 : 0; }
 inline constexpr int end_line(Piece p) { return p == Piece::rook ? 4 : 8; }

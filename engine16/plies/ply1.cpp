@@ -10,7 +10,7 @@
 #include <utility>
 
 #include "board/board.hpp"
-#include "board/square_masks.hpp"
+#include "expanders/generation.hpp"
 #include "expanders/ply1_expanders.hpp"
 #include "root/root_analysers.hpp"
 #include "uci/uci.hpp"
@@ -30,18 +30,11 @@ bool each_piece(Visit&& visit) {
   return each_piece(visit, std::make_index_sequence<kPieceKinds>());
 }
 
-// Calls member for every square a1, a2, ..., h8 of the ply board holding
-// `code`; false once the cut flag of the ply is set. (The ply board does not
-// change while the ply generates its replies.)
+// Calls member for every square of the ply board holding `code`; false once
+// the cut flag of the ply is set.
 template <int Ply>
 bool scan(int code, void (*member)(int, int)) {
-  for (std::uint64_t squares = squares_holding(tabd[Ply], static_cast<signed char>(code)); squares != 0;
-       squares &= squares - 1) {
-    if (cut_flag[Ply] != 0) return false;
-    const int s = first_square(squares);
-    member(file_of(s), rank_of(s));
-  }
-  return cut_flag[Ply] == 0;
+  return !expand::for_each_square_of<Ply>(code, member);
 }
 
 // The replay of the piece now standing on a stored from-square: its code is
@@ -69,12 +62,14 @@ bool captures_of_class() {
 template <int Ply, bool WhiteMover>
 void generate() {
   if (!stored_capture[Ply].none()) replay_on<Ply, WhiteMover, false>(stored_capture[Ply].aa, stored_capture[Ply].bb);
+  if (cut_flag[Ply] != 0) return;
   if (!captures_of_class<Ply, WhiteMover, 5>() || !captures_of_class<Ply, WhiteMover, 4>() ||
       !captures_of_class<Ply, WhiteMover, 3>() || !captures_of_class<Ply, WhiteMover, 2>() ||
-      !captures_of_class<Ply, WhiteMover, 1>() || cut_flag[Ply] != 0) {
+      !captures_of_class<Ply, WhiteMover, 1>()) {
     return;
   }
   if (!stored_quiet[Ply].none()) replay_on<Ply, WhiteMover, true>(stored_quiet[Ply].aa, stored_quiet[Ply].bb);
+  if (cut_flag[Ply] != 0) return;
   each_piece([]<Piece P>() { return scan<Ply>(code_of(P, WhiteMover), ply1::quiet_expander<Ply, WhiteMover, P>); });
 }
 
