@@ -28,8 +28,9 @@
 #         the program file) beside the writable memory, so that anything else
 #         adding to the tables shows.
 #
-# The default run takes a few minutes on an idle machine (most of it
-# ostrel16 and ostrel11 on the 60 s clock); --long adds about seven.
+# The default run took 45 s and the --long run about 3 minutes on one core of
+# an 8-core machine busy with other runs (most of --long is ostrel16 at depths
+# 7 and 11 and on the 5 min clock).
 #
 # With --signature only the search signatures of ostrel16 and ostrel11 are
 # printed: total nodes at "fixed deep" depths (1, 3 and 5; 1 and 3) and a hash

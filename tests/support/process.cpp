@@ -88,6 +88,10 @@ RunResult run_with_input(const std::vector<std::string>& argv, const std::string
   size_t written = 0;
   if (input.empty()) { close(in_fd); in_fd = -1; }
   auto t0 = Clock::now();  // the last sign of life: input taken or output written
+  auto alive = [&] {
+    r.longest_silence = std::max(r.longest_silence, seconds_since(t0));
+    t0 = Clock::now();
+  };
   char buf[65536];
   while (out_fd >= 0 || err_fd >= 0) {
     double left = timeout_s - seconds_since(t0);
@@ -108,7 +112,7 @@ RunResult run_with_input(const std::vector<std::string>& argv, const std::string
       ssize_t w = write(in_fd, input.data() + written, input.size() - written);
       if (w > 0) {
         written += static_cast<size_t>(w);
-        t0 = Clock::now();
+        alive();
       }
       if (w < 0 && errno != EAGAIN) written = input.size();
       if (written >= input.size()) { close(in_fd); in_fd = -1; }
@@ -117,7 +121,7 @@ RunResult run_with_input(const std::vector<std::string>& argv, const std::string
       ssize_t k = read(out_fd, buf, sizeof buf);
       if (k > 0) {
         r.output.append(buf, static_cast<size_t>(k));
-        t0 = Clock::now();
+        alive();
       } else {
         close(out_fd);
         out_fd = -1;
@@ -141,7 +145,11 @@ RunResult run_with_input(const std::vector<std::string>& argv, const std::string
   // Output closed: give the process the rest of the time to exit.
   while (true) {
     pid_t w = waitpid(pid, &status, WNOHANG);
-    if (w == pid) { fill_status(status, r); break; }
+    if (w == pid) {
+      fill_status(status, r);
+      alive();
+      break;
+    }
     if (seconds_since(t0) > timeout_s) {
       r.timed_out = true;
       kill(pid, SIGKILL);

@@ -16,6 +16,9 @@ struct RunResult {
   bool exited = false;  // ended by exit (not by a signal)
   int exit_status = -1;
   int signal = 0;
+  // The longest time, in seconds, that the process went without taking input,
+  // writing output or ending (for an engine: its slowest answer).
+  double longest_silence = 0;
 };
 
 // Starts argv, writes all of input to its standard input, closes it, and

@@ -428,5 +428,19 @@ TEST(TranscriptRunner, FailsOnMismatchAndRejectsBadFixtures) {
   }
 }
 
+// The runner reports the program's slowest answer: the sleepy engine waits
+// 400 ms before it answers "go", so no transcript of it can show a shorter
+// longest silence.
+TEST(TranscriptRunner, ReportsTheLongestSilence) {
+  const std::string path = ::testing::TempDir() + "transcript_silence.txt";
+  std::ofstream(path) << "> setoption name Delay value 400\n> position startpos\n> go\n...\n";
+  const ToolRun r = run_tool(kTranscriptRunner, {fake("sleepy"), path});
+  EXPECT_EQ(r.status, 0) << r.output;
+  const size_t at = r.output.find("longest silence ");
+  ASSERT_NE(at, std::string::npos) << r.output;
+  EXPECT_GE(std::stod(r.output.substr(at + 16)), 0.4) << r.output;
+  EXPECT_TRUE(contains(r.output, "transcript_silence.txt, transcript starting at line ")) << r.output;
+}
+
 }  // namespace
 }  // namespace testsupport

@@ -18,6 +18,8 @@
 //   ---             end of this transcript; the next one starts a new process
 // Every transcript passes only if the whole output matches, the process
 // ended on its own within the time limit, and its exit status is as expected.
+// The last lines give the count of passed transcripts and the longest silence
+// of the program in any of them (its slowest answer), with the transcript.
 #include "process.hpp"
 #include "tool_support.hpp"
 
@@ -210,6 +212,9 @@ int main(int argc, char** argv) {
   }
   int failures = 0;
   int count = 0;
+  // The slowest answer of all transcripts: the longest silence and where.
+  double longest_silence = 0;
+  std::string slowest;
   for (int f = 2; f < argc; ++f) {
     std::vector<Transcript> ts;
     std::string error;
@@ -220,6 +225,10 @@ int main(int argc, char** argv) {
     for (const Transcript& t : ts) {
       ++count;
       testsupport::RunResult r = testsupport::run_with_input({argv[1]}, t.input, t.timeout);
+      if (r.longest_silence >= longest_silence) {
+        longest_silence = r.longest_silence;
+        slowest = std::string(argv[f]) + ", transcript starting at line " + std::to_string(t.first_line);
+      }
       std::vector<std::string> got = testsupport::split_lines(r.output);
       bool ok = !r.timed_out && r.exited && r.exit_status == t.exit_status && match_from(t.expects, 0, got, 0);
       if (ok) continue;
@@ -239,5 +248,7 @@ int main(int argc, char** argv) {
     }
   }
   std::cerr << count - failures << "/" << count << " transcripts passed\n";
+  if (count > 0)
+    std::cerr << "longest silence " << testsupport::format_seconds(longest_silence) << " (" << slowest << ")\n";
   return failures == 0 ? 0 : 1;
 }
