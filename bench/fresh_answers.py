@@ -76,14 +76,17 @@ class Engine:
         self.proc.wait()
 
 
-def play(sides, opening, plies, go, newgame):
-    """A game of the two processes from the opening's moves; its move list."""
+def play(sides, opening, plies, go, newgame, on_answer=None):
+    """A game of the two processes from the opening's moves; its move list.
+    on_answer(moves, move), when given, sees every answer before it is played."""
     if newgame:
         for side in sides:
             side.send("ucinewgame")
     moves = opening.split()
     while len(moves) < plies:
         move = sides[len(moves) % 2].answer(moves, go)
+        if on_answer:
+            on_answer(moves, move)
         if move == "0000":
             break
         moves.append(move)
@@ -91,12 +94,10 @@ def play(sides, opening, plies, go, newgame):
 
 
 def compare_positions(args):
-    sides = [Engine(args.program, args.option) for _ in range(2)]
-    for side in sides:
-        side.send("ucinewgame")
-    moves, differ, answers = [], 0, 0
-    while len(moves) < args.plies:
-        kept = sides[len(moves) % 2].answer(moves, args.go)
+    differ = answers = 0
+
+    def ask_fresh(moves, kept):
+        nonlocal differ, answers
         fresh_engine = Engine(args.program, args.option)
         fresh_engine.send("ucinewgame")
         fresh = fresh_engine.answer(moves, args.go)
@@ -105,9 +106,9 @@ def compare_positions(args):
         if kept != fresh:
             differ += 1
             print(f"ply {len(moves) + 1}: kept process {kept}, fresh process {fresh}")
-        if kept == "0000":
-            break
-        moves.append(kept)
+
+    sides = [Engine(args.program, args.option) for _ in range(2)]
+    play(sides, "", args.plies, args.go, True, ask_fresh)
     for side in sides:
         side.close()
     print(f"{args.program}: {differ} of {answers} answers differ from a fresh process's")
